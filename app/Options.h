@@ -1,0 +1,22 @@
+#pragma once
+// The command line of quorvella.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  bool help = false;
+  std::optional<long long> frames;        // stop after this many frames
+  std::optional<std::uint64_t> seed;      // random seed (else from the system)
+  std::string dataDir;                    // empty: the default data directory
+  int width = 0, height = 0;              // 0: 1920 x 1080 scaled to fit the desktop
+};
+
+// Parses argv; on a bad command line returns nullopt and fills `error`.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+const char* UsageText();
+
+}  // namespace app
