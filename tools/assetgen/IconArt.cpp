@@ -63,8 +63,8 @@ Canvas Coin() {
   c.Fill(Circle(o, 44), RadialGradient({54, 50}, 60, palette::kGoldLight, palette::kGold));
   c.Fill(Ring(o, 44, 2), palette::kGoldDark);
   const Shape star = RegularStar({kC, 66}, 5, 28, 12);
-  c.Fill(Moved(star, {1.5f, 2}), palette::kGoldDark);
-  c.Fill(star, VerticalGradient(38, palette::kGoldLight, 94, Rgba::Hex(0xf5c040)));
+  c.Fill(Moved(Grow(star, 2.5f), {1, 2}), Rgba::Hex(0x6a4208));
+  c.Fill(star, VerticalGradient(38, Rgba::Hex(0xfff6d0), 94, palette::kGoldLight));
   return c;
 }
 

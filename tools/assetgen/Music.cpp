@@ -172,10 +172,10 @@ Sound Lounge() {
       }
     }
     const int root = c[0] - 12, fifth = root + 7;
-    song.Add(Bass(MidiToHz(root), 1.3f * song.Beat(), 0.9f), b0, 0.55f, 0);
-    song.Add(Bass(MidiToHz(fifth), 0.45f * song.Beat(), 0.7f), b0 + 1.5f, 0.5f, 0);
-    song.Add(Bass(MidiToHz(root), 1.3f * song.Beat(), 0.85f), b0 + 2, 0.55f, 0);
-    song.Add(Bass(MidiToHz(fifth), 0.45f * song.Beat(), 0.7f), b0 + 3.5f, 0.5f, 0);
+    song.Add(Bass(MidiToHz(root), 1.3f * song.Beat(), 0.9f), b0, 0.34f, 0);
+    song.Add(Bass(MidiToHz(fifth), 0.45f * song.Beat(), 0.7f), b0 + 1.5f, 0.3f, 0);
+    song.Add(Bass(MidiToHz(root), 1.3f * song.Beat(), 0.85f), b0 + 2, 0.34f, 0);
+    song.Add(Bass(MidiToHz(fifth), 0.45f * song.Beat(), 0.7f), b0 + 3.5f, 0.3f, 0);
     for (int e = 0; e < 8; ++e) song.Add(Shaker(e % 2 ? 0.6f : 0.35f, rng.Next()), b0 + e * 0.5f, 0.22f, 0.45f);
     for (float clave : bar % 2 == 0 ? std::vector<float>{0, 1.5f, 3} : std::vector<float>{1, 2}) {
       song.Add(Rim(0.7f), b0 + clave, 0.18f, -0.45f);
@@ -209,10 +209,10 @@ Sound Cheerful() {
     const int root = c[0] - 12;
     for (auto [at, midi, len] : std::vector<std::tuple<float, int, float>>{
              {0, root, 1.3f}, {1.5f, root, 0.4f}, {2, root + 7, 0.9f}, {3, root, 0.4f}, {3.5f, root + 12, 0.4f}}) {
-      song.Add(Bass(MidiToHz(midi), len * song.Beat(), 0.85f), b0 + at, 0.5f, 0);
+      song.Add(Bass(MidiToHz(midi), len * song.Beat(), 0.85f), b0 + at, 0.3f, 0);
     }
-    song.Add(Kick(0.9f), b0, 0.5f, 0);
-    song.Add(Kick(0.7f), b0 + 2, 0.45f, 0);
+    song.Add(Kick(0.9f), b0, 0.38f, 0);
+    song.Add(Kick(0.7f), b0 + 2, 0.32f, 0);
     song.Add(Brush(0.8f, rng.Next()), b0 + 1, 0.3f, -0.2f);
     song.Add(Brush(0.8f, rng.Next()), b0 + 3, 0.3f, -0.2f);
     for (int e = 0; e < 8; ++e) song.Add(Shaker(e % 2 ? 0.6f : 0.35f, rng.Next()), b0 + e * 0.5f, 0.2f, 0.45f);
@@ -237,7 +237,7 @@ Sound Calm() {
     const Chord& c = chords[bar % chords.size()];
     const float b0 = bar * 4.f;
     for (std::size_t k = 1; k < c.size(); ++k) song.Add(Pad(MidiToHz(c[k]), 4 * song.Beat(), 0.6f), b0, 0.2f, k % 2 ? -0.3f : 0.3f);
-    song.Add(Bass(MidiToHz(c[0] - 12), 3.6f * song.Beat(), 0.6f), b0, 0.45f, 0);
+    song.Add(Bass(MidiToHz(c[0] - 12), 3.6f * song.Beat(), 0.6f), b0, 0.26f, 0);
     const int order[] = {0, 1, 2, 3, 2, 1, 2, 3};
     for (int e = 0; e < 8; ++e) {
       const int idx = order[e];

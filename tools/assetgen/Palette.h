@@ -45,7 +45,7 @@ inline const Rgba kCreamDark = Rgba::Hex(0xe8d2a6);
 inline const Rgba kInk = Rgba::Hex(0x2a1a10);
 inline const Rgba kVelvet = Rgba::Hex(0xa0141e);
 inline const Rgba kVelvetDark = Rgba::Hex(0x4a0509);
-inline const Rgba kRoyal = Rgba::Hex(0x5a0f2a);
+inline const Rgba kRoyal = Rgba::Hex(0x84203f);
 inline const Rgba kWhite = {1, 1, 1, 1};
 }  // namespace palette
 

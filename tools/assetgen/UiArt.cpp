@@ -180,15 +180,15 @@ void MakeUiArt(Catalog& catalog, const Fonts&) {
   const std::string section = "Interface";
   catalog.AddImage(section, ui + "Button", ButtonImage(256, 112, 36, palette::kGold, palette::kWood),
                    "button: mahogany with a gold rim, for light labels");
-  catalog.AddImage(section, ui + "ButtonPrimary", ButtonImage(256, 112, 36, palette::kGoldDark, Rgba::Hex(0x2f9a3f)),
-                   "accent button (play, confirm): green with a gold rim, for light labels");
+  catalog.AddImage(section, ui + "ButtonPrimary", ButtonImage(256, 112, 36, palette::kGoldDark, Rgba::Hex(0x4cc25a)),
+                   "accent button (play, confirm): bright green with a gold rim, for white labels with a dark outline");
   catalog.AddImage(section, ui + "ButtonGold", ButtonImage(256, 112, 36, palette::kWoodLight, palette::kGold),
                    "gold button (buy, claim), for dark labels");
-  catalog.AddImage(section, ui + "ButtonDisabled", ButtonImage(256, 112, 36, Rgba::Hex(0x8a8580), Rgba::Hex(0x5a5652)),
-                   "button that cannot be pressed");
+  catalog.AddImage(section, ui + "ButtonDisabled", ButtonImage(256, 112, 36, Rgba::Hex(0xb8b4ae), Rgba::Hex(0xcfcac2)),
+                   "button that cannot be pressed: pale and flat, for dark grey labels");
   catalog.AddImage(section, ui + "ButtonRound", ButtonImage(128, 128, 60, palette::kGold, palette::kWood),
                    "round icon button (pause, back, close, settings)");
-  catalog.AddImage(section, ui + "ButtonRoundPrimary", ButtonImage(128, 128, 60, palette::kGoldDark, Rgba::Hex(0x2f9a3f)),
+  catalog.AddImage(section, ui + "ButtonRoundPrimary", ButtonImage(128, 128, 60, palette::kGoldDark, Rgba::Hex(0x4cc25a)),
                    "round accent icon button");
   catalog.AddImage(section, ui + "Panel", Panel(false), "panel: wooden frame, gold line, cream card inside");
   catalog.AddImage(section, ui + "PanelDark", Panel(true), "panel: wooden frame, gold line, felt inside");
