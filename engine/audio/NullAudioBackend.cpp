@@ -6,10 +6,10 @@ namespace engine::audio {
 
 VoiceId NullAudioBackend::Play(const PlayRequest& request) {
   if (!request.clip) return 0;
-  plays_.push_back({request.clip->Path(), request.volume, request.loop, request.pitch, now_});
+  plays_.push_back({request.clip->Path(), request.volume, request.loop, request.pitch, now_, ++next_});
   double speed = request.pitch > 0 ? request.pitch : 1;
   double end = request.loop ? std::numeric_limits<double>::infinity() : now_ + request.clip->Length() / speed;
-  voices_[++next_] = {end, request.volume};
+  voices_[next_] = {end, request.volume};
   return next_;
 }
 

@@ -16,6 +16,7 @@ struct PlayRecord {
   bool loop;
   float pitch;
   double time;  // seconds since the backend started
+  VoiceId voice;
 };
 
 class NullAudioBackend : public AudioBackend {

@@ -32,6 +32,15 @@ const AtlasGlyph& GlyphAtlas::Get(char32_t codepoint) {
   return glyphs_.emplace(codepoint, glyph).first->second;
 }
 
+float GlyphAtlas::Kerning(char32_t left, char32_t right) {
+  std::uint64_t key = (static_cast<std::uint64_t>(left) << 32) | right;
+  auto it = kerning_.find(key);
+  if (it != kerning_.end()) return it->second;
+  float k = font_->Kerning(left, right, static_cast<float>(pixelSize_));
+  kerning_.emplace(key, k);
+  return k;
+}
+
 void GlyphAtlas::NewPage(int minimumSide) {
   int side = std::max(pageSide_, static_cast<int>(std::bit_ceil(static_cast<unsigned>(minimumSide))));
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(side) * side * 4, 0);

@@ -1,6 +1,7 @@
 #pragma once
 // The glyphs of one font at one pixel size, rasterised on first use into texture pages (white,
 // alpha = coverage). Pages never move their glyphs; a full page is followed by a new one.
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -23,6 +24,8 @@ class GlyphAtlas {
   GlyphAtlas(FontPtr font, int pixelSize);
 
   const AtlasGlyph& Get(char32_t codepoint);
+  // Pixels to add between the two glyphs (kept once looked up).
+  float Kerning(char32_t left, char32_t right);
   int PixelSize() const { return pixelSize_; }
   const Font& GetFont() const { return *font_; }
   const std::vector<TexturePtr>& Pages() const { return pages_; }
@@ -35,6 +38,7 @@ class GlyphAtlas {
   int pixelSize_;
   int pageSide_;
   std::unordered_map<char32_t, AtlasGlyph> glyphs_;
+  std::unordered_map<std::uint64_t, float> kerning_;
   std::vector<TexturePtr> pages_;
   int penX_ = 0, penY_ = 0, shelfHeight_ = 0;  // packing on the last page
 };

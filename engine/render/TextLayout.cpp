@@ -8,21 +8,21 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 int PixelSizeOf(float fontSize) { return std::max(1, static_cast<int>(std::lround(fontSize))); }
 
-float LineWidth(const std::u32string& line, const Font& font, float size) {
+float LineWidth(const std::u32string& line, GlyphAtlas& atlas) {
   float width = 0;
   for (std::size_t i = 0; i < line.size(); ++i) {
-    width += font.Advance(line[i], size);
-    if (i > 0) width += font.Kerning(line[i - 1], line[i], size);
+    width += atlas.Get(line[i]).advance;
+    if (i > 0) width += atlas.Kerning(line[i - 1], line[i]);
   }
   return width;
 }
 
 // Splits a word too wide for a line into pieces that fit (at least one character each).
-void BreakWord(const std::u32string& word, const Font& font, float size, float wrapWidth,
+void BreakWord(const std::u32string& word, GlyphAtlas& atlas, float wrapWidth,
                std::vector<std::u32string>& lines, std::u32string& line) {
   for (char32_t c : word) {
     std::u32string candidate = line + c;
-    if (!line.empty() && LineWidth(candidate, font, size) > wrapWidth) {
+    if (!line.empty() && LineWidth(candidate, atlas) > wrapWidth) {
       lines.push_back(line);
       line = std::u32string(1, c);
     } else {
@@ -31,7 +31,7 @@ void BreakWord(const std::u32string& word, const Font& font, float size, float w
   }
 }
 
-void WrapParagraph(const std::u32string& paragraph, const Font& font, float size, float wrapWidth,
+void WrapParagraph(const std::u32string& paragraph, GlyphAtlas& atlas, float wrapWidth,
                    std::vector<std::u32string>& lines) {
   std::u32string line;
   std::size_t start = 0;
@@ -40,13 +40,13 @@ void WrapParagraph(const std::u32string& paragraph, const Font& font, float size
     if (end == std::u32string::npos) end = paragraph.size();
     std::u32string word = paragraph.substr(start, end - start);
     std::u32string candidate = line.empty() ? word : line + U' ' + word;
-    if (LineWidth(candidate, font, size) <= wrapWidth) {
+    if (LineWidth(candidate, atlas) <= wrapWidth) {
       line = candidate;
     } else {
       if (!line.empty()) lines.push_back(line);
       line.clear();
-      if (LineWidth(word, font, size) <= wrapWidth) line = word;
-      else BreakWord(word, font, size, wrapWidth, lines, line);
+      if (LineWidth(word, atlas) <= wrapWidth) line = word;
+      else BreakWord(word, atlas, wrapWidth, lines, line);
     }
     start = end + 1;
   }
@@ -122,14 +122,13 @@ std::u32string DecodeUtf8(const std::string& text) {
   return out;
 }
 
-std::vector<std::u32string> BreakLines(const std::u32string& text, const Font& font, float pixelSize,
-                                       float wrapWidth) {
+std::vector<std::u32string> BreakLines(const std::u32string& text, GlyphAtlas& atlas, float wrapWidth) {
   std::vector<std::u32string> lines;
   std::size_t start = 0;
   while (true) {
     std::size_t end = text.find(U'\n', start);
     std::u32string paragraph = text.substr(start, end == std::u32string::npos ? std::u32string::npos : end - start);
-    if (wrapWidth > 0) WrapParagraph(paragraph, font, pixelSize, wrapWidth, lines);
+    if (wrapWidth > 0) WrapParagraph(paragraph, atlas, wrapWidth, lines);
     else lines.push_back(paragraph);
     if (end == std::u32string::npos) break;
     start = end + 1;
@@ -137,12 +136,14 @@ std::vector<std::u32string> BreakLines(const std::u32string& text, const Font& f
   return lines;
 }
 
-Vec2 MeasureText(const std::string& text, float fontSize, bool bold, float wrapWidth, const FontLibrary& fonts) {
-  const Font& font = fonts.GetFont(bold);
-  auto size = static_cast<float>(PixelSizeOf(fontSize));
-  auto lines = BreakLines(DecodeUtf8(text), font, size, wrapWidth);
+Vec2 MeasureText(const std::string& text, float fontSize, bool bold, float wrapWidth, FontLibrary& fonts) {
+  int pixelSize = PixelSizeOf(fontSize);
+  auto size = static_cast<float>(pixelSize);
+  GlyphAtlas& atlas = fonts.Atlas(pixelSize, bold);
+  const Font& font = atlas.GetFont();
+  auto lines = BreakLines(DecodeUtf8(text), atlas, wrapWidth);
   float width = 0;
-  for (const auto& line : lines) width = std::max(width, LineWidth(line, font, size));
+  for (const auto& line : lines) width = std::max(width, LineWidth(line, atlas));
   float height = font.Ascent(size) + font.Descent(size) + static_cast<float>(lines.size() - 1) * font.LineHeight(size);
   return {width, height};
 }
@@ -153,15 +154,15 @@ void LayoutText(const DrawText2D& text, FontLibrary& fonts, std::vector<DrawQuad
   auto size = static_cast<float>(pixelSize);
   GlyphAtlas& atlas = fonts.Atlas(pixelSize, text.bold);
   const Font& font = atlas.GetFont();
-  auto lines = BreakLines(DecodeUtf8(text.text), font, size, text.wrap ? text.rect.width : 0);
+  auto lines = BreakLines(DecodeUtf8(text.text), atlas, text.wrap ? text.rect.width : 0);
   float first = FirstBaseline(text, font, size, lines.size());
   float lineHeight = font.LineHeight(size);
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const std::u32string& line = lines[n];
     float baseline = std::round(first - static_cast<float>(n) * lineHeight);
-    float pen = LineStart(text, LineWidth(line, font, size));
+    float pen = LineStart(text, LineWidth(line, atlas));
     for (std::size_t i = 0; i < line.size(); ++i) {
-      if (i > 0) pen += font.Kerning(line[i - 1], line[i], size);
+      if (i > 0) pen += atlas.Kerning(line[i - 1], line[i]);
       const AtlasGlyph& g = atlas.Get(line[i]);
       if (g.page >= 0)
         AddGlyph(text, g, std::round(pen) + g.offsetX, baseline - g.offsetY,

@@ -14,13 +14,12 @@ namespace engine::render {
 // UTF-8 to code points; a malformed byte becomes U+FFFD.
 std::u32string DecodeUtf8(const std::string& text);
 
-// The lines a text breaks into: at "\n", and with wrapWidth > 0 between words (inside a word
-// longer than the width).
-std::vector<std::u32string> BreakLines(const std::u32string& text, const Font& font, float pixelSize,
-                                       float wrapWidth);
+// The lines a text breaks into at the atlas's size: at "\n", and with wrapWidth > 0 between words
+// (inside a word longer than the width).
+std::vector<std::u32string> BreakLines(const std::u32string& text, GlyphAtlas& atlas, float wrapWidth);
 
 // Width and height in pixels of the laid-out text (wrapWidth 0: no wrapping).
-Vec2 MeasureText(const std::string& text, float fontSize, bool bold, float wrapWidth, const FontLibrary& fonts);
+Vec2 MeasureText(const std::string& text, float fontSize, bool bold, float wrapWidth, FontLibrary& fonts);
 
 // Appends one textured quad per visible glyph.
 void LayoutText(const DrawText2D& text, FontLibrary& fonts, std::vector<DrawQuad2D>& out);

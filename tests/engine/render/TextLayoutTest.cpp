@@ -47,8 +47,9 @@ TEST(Utf8Test, DecodesCodePointsAndReplacesMalformedBytes) {
 
 TEST_F(TextLayoutTest, WrapsBetweenWordsAtTheBoxWidthAndBreaksAtNewlines) {
   const Font& font = fonts->GetFont(false);
+  GlyphAtlas& atlas = fonts->Atlas(20, false);
   float width = font.Advance(U'W', 20) * 9;
-  auto lines = BreakLines(U"one two three four five six\nseven", font, 20, width);
+  auto lines = BreakLines(U"one two three four five six\nseven", atlas, width);
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines.back(), U"seven");
   for (const auto& line : lines) {
@@ -57,10 +58,10 @@ TEST_F(TextLayoutTest, WrapsBetweenWordsAtTheBoxWidthAndBreaksAtNewlines) {
     EXPECT_LE(w, width + 1) << std::string(line.begin(), line.end());
     EXPECT_NE(line.front(), U' ');
   }
-  EXPECT_EQ(BreakLines(U"one two three", font, 20, 0).size(), 1u);
-  EXPECT_EQ(BreakLines(U"a\n\nb", font, 20, 0), (std::vector<std::u32string>{U"a", U"", U"b"}));
+  EXPECT_EQ(BreakLines(U"one two three", atlas, 0).size(), 1u);
+  EXPECT_EQ(BreakLines(U"a\n\nb", atlas, 0), (std::vector<std::u32string>{U"a", U"", U"b"}));
   // A word wider than the box is split rather than overflowing it.
-  auto split = BreakLines(U"WWWWWWWWWWWW", font, 20, font.Advance(U'W', 20) * 5);
+  auto split = BreakLines(U"WWWWWWWWWWWW", atlas, font.Advance(U'W', 20) * 5);
   EXPECT_EQ(split.size(), 3u);
 }
 
