@@ -61,7 +61,10 @@ TEST_F(WindowRunnerTest, OpensAtTheAskedSizeWithDrawingAndSound) {
 }
 
 TEST_F(WindowRunnerTest, FocusAndCloseReachTheContextAndEveryEventTheInputHandler) {
-  for (int i = 0; i < 5; ++i) runner->Step();  // the window server's own events when the window appeared
+  // Let the window server's own events about the new window pass first.
+  int quiet = 0;
+  runner->SetEventHandler([&](const SDL_Event&) { quiet = 0; });
+  for (int i = 0; i < 300 && quiet < 10; ++i, ++quiet) runner->Step();
   std::vector<Uint32> seen;
   runner->SetEventHandler([&](const SDL_Event& e) { seen.push_back(e.type); });
   Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST);
@@ -95,7 +98,7 @@ TEST_F(WindowRunnerTest, FramesArePacedAtTheTargetFrameRate) {
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_GE(seconds, 6 / 20.0 - 0.02);
   // The game sees the real time that passed, not a fixed step.
-  EXPECT_NEAR(ctx.GetTime().UnscaledDeltaTime(), 0.05f, 0.03f);
+  EXPECT_GE(ctx.GetTime().UnscaledDeltaTime(), 0.04f);
 }
 
 TEST_F(WindowRunnerTest, ClosingTheRunnerLeavesBackendsThatNeedNoWindow) {

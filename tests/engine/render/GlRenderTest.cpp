@@ -7,6 +7,7 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLayout.h"
 #include "tests/engine/render/DemoScene.h"
 #include "tests/engine/render/GlTestWindow.h"
@@ -171,6 +172,50 @@ TEST_F(GlRenderTest, MeshTexturesShowUprightAndFollowSwapsAndEdits) {
   frame = FrameAndCapture();
   EXPECT_TRUE(Near(PixelAt(*frame, int(above.x), int(above.y)), {255, 255, 0}, 1));
   EXPECT_TRUE(Near(PixelAt(*frame, int(below.x), int(below.y)), {0, 0, 255}, 1));
+}
+
+TEST_F(GlRenderTest, SpritesUnderAnOrthographicCameraShowTheirRegionFlippedAndSorted) {
+  SceneObject* cam = scene.CreateObject("TapCamera");
+  cam->GetTransform().SetPosition({0, 0, -10});
+  auto* camera = cam->AddComponent<Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = 5;
+  camera->backgroundColor = Color::Black();
+  // Left half red, right half green.
+  std::vector<std::uint8_t> px;
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x) px.insert(px.end(), {std::uint8_t(x < 2 ? 255 : 0), std::uint8_t(x < 2 ? 0 : 255), 0, 255});
+  auto texture = std::make_shared<Texture>(4, 2, px);
+  auto sprite = [&](Rect region) {
+    auto s = std::make_shared<Sprite>();
+    s->texture = texture;
+    s->pixelRect = region;
+    s->pixelsPerUnit = 1;
+    return s;
+  };
+  auto* greenOnly = scene.CreateObject("Green")->AddComponent<SpriteRenderer>(sprite({2, 0, 2, 2}));
+  auto* flipped = scene.CreateObject("Flipped")->AddComponent<SpriteRenderer>(sprite({0, 0, 4, 2}));
+  flipped->GetTransform().SetPosition({-3, 0, 0});
+  flipped->flipX = true;
+  // Behind the green one but sorted over it.
+  auto* top = scene.CreateObject("Top")->AddComponent<SpriteRenderer>(sprite({0, 0, 2, 2}));
+  top->GetTransform().SetPosition({3, 0, 5});
+  top->sortingOrder = 1;
+  top->color = {1, 1, 1, 0.5f};
+  greenOnly->GetTransform().SetPosition({2, 0, 0});
+
+  TexturePtr frame = FrameAndCapture();
+  auto at = [&](Vec3 world) {
+    Vec3 p = camera->WorldToScreenPoint(world);
+    return PixelAt(*frame, int(p.x), int(p.y));
+  };
+  EXPECT_TRUE(Near(at({1.5f, 0.5f, 0}), {0, 255, 0}, 1)) << "only the region is drawn";
+  EXPECT_TRUE(Near(at({-4.5f, 0, 0}), {0, 255, 0}, 1)) << "flipped: green on the left";
+  EXPECT_TRUE(Near(at({-1.5f, 0, 0}), {255, 0, 0}, 1));
+  EXPECT_TRUE(Near(at({2.5f, 0.5f, 0}), {128, 128, 0}, 2)) << "half-opaque red over green";
+  EXPECT_TRUE(Near(at({3.5f, 0, 0}), {128, 0, 0}, 2)) << "half-opaque red over the background";
+  EXPECT_TRUE(Near(at({4.5f, 0, 0}), {0, 0, 0}, 0));
+  EXPECT_TRUE(Near(at({0, 3, 0}), {0, 0, 0}, 0));
 }
 
 TEST_F(GlRenderTest, GpuCopiesAreFreedWithTheirLastOwner) {
