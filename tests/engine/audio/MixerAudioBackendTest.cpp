@@ -13,6 +13,10 @@
 #include "engine/audio/AudioSystem.h"
 #include "tests/engine/audio/SoundFiles.h"
 
+// With a display, SDL's audio start-up opens a desktop-bus connection whose buffers libdbus keeps
+// for the life of the process; the leak checker should not count them.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace engine::audio {
 namespace {
 
