@@ -157,7 +157,12 @@ struct GlRenderBackend::Impl {
   std::vector<DrawQuad2D> glyphQuads;
   int width = 0, height = 0;
 
-  GLint Uniform(GLuint program, const char* name) const { return glGetUniformLocation(program, name); }
+  struct MeshUniforms {
+    GLint mvp, normalMatrix, uvRect, tint, lit, texture, lightDirection, lightColor, ambient;
+  } mu{};
+  struct UiUniforms {
+    GLint texture, screen;
+  } uu{};
 
   void Init();
   void Release();
@@ -176,6 +181,10 @@ struct GlRenderBackend::Impl {
 void GlRenderBackend::Impl::Init() {
   meshProgram = Link(kMeshVertexShader, kMeshFragmentShader);
   uiProgram = Link(kUiVertexShader, kUiFragmentShader);
+  auto mesh = [this](const char* name) { return glGetUniformLocation(meshProgram, name); };
+  mu = {mesh("uMvp"),     mesh("uNormalMatrix"),   mesh("uUvRect"),     mesh("uTint"),   mesh("uLit"),
+        mesh("uTexture"), mesh("uLightDirection"), mesh("uLightColor"), mesh("uAmbient")};
+  uu = {glGetUniformLocation(uiProgram, "uTexture"), glGetUniformLocation(uiProgram, "uScreen")};
   glGenVertexArrays(1, &uiVao);
   glGenBuffers(1, &uiVbo);
   glBindVertexArray(uiVao);
@@ -306,11 +315,11 @@ void GlRenderBackend::Impl::DrawMesh(const MeshDraw& draw, const Mat4& viewProje
   GLuint vao = MeshArray(draw.mesh);
   Mat4 mvp = viewProjection * draw.model;
   glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.model)));
-  glUniformMatrix4fv(Uniform(meshProgram, "uMvp"), 1, GL_FALSE, glm::value_ptr(mvp));
-  glUniformMatrix3fv(Uniform(meshProgram, "uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  glUniform4f(Uniform(meshProgram, "uUvRect"), draw.uvRect.x, draw.uvRect.y, draw.uvRect.width, draw.uvRect.height);
-  glUniform4f(Uniform(meshProgram, "uTint"), draw.color.r, draw.color.g, draw.color.b, draw.color.a);
-  glUniform1i(Uniform(meshProgram, "uLit"), draw.lit ? 1 : 0);
+  glUniformMatrix4fv(mu.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
+  glUniformMatrix3fv(mu.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  glUniform4f(mu.uvRect, draw.uvRect.x, draw.uvRect.y, draw.uvRect.width, draw.uvRect.height);
+  glUniform4f(mu.tint, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
+  glUniform1i(mu.lit, draw.lit ? 1 : 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, TextureName(draw.texture));
   glDepthMask(draw.transparent ? GL_FALSE : GL_TRUE);
@@ -334,12 +343,12 @@ void GlRenderBackend::Impl::DrawPass(const CameraPass& pass) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glUseProgram(meshProgram);
-  glUniform1i(Uniform(meshProgram, "uTexture"), 0);
+  glUniform1i(mu.texture, 0);
   const LightSetup& light = pass.light;
   Vec3 lightColor = light.enabled ? Vec3(light.color.r, light.color.g, light.color.b) : Vec3(0);
-  glUniform3f(Uniform(meshProgram, "uLightDirection"), light.direction.x, light.direction.y, light.direction.z);
-  glUniform3f(Uniform(meshProgram, "uLightColor"), lightColor.x, lightColor.y, lightColor.z);
-  glUniform3f(Uniform(meshProgram, "uAmbient"), light.ambient.r, light.ambient.g, light.ambient.b);
+  glUniform3f(mu.lightDirection, light.direction.x, light.direction.y, light.direction.z);
+  glUniform3f(mu.lightColor, lightColor.x, lightColor.y, lightColor.z);
+  glUniform3f(mu.ambient, light.ambient.r, light.ambient.g, light.ambient.b);
   Mat4 viewProjection = pass.projection * pass.view;
   for (const MeshDraw& draw : pass.draws)
     if (draw.mesh && !draw.mesh->Indices().empty()) DrawMesh(draw, viewProjection);
@@ -422,8 +431,8 @@ void GlRenderBackend::Draw(const RenderFrame& frame) {
   glViewport(0, 0, frame.width, frame.height);
   glDisable(GL_DEPTH_TEST);
   glUseProgram(m.uiProgram);
-  glUniform1i(m.Uniform(m.uiProgram, "uTexture"), 0);
-  glUniform2f(m.Uniform(m.uiProgram, "uScreen"), static_cast<float>(frame.width), static_cast<float>(frame.height));
+  glUniform1i(m.uu.texture, 0);
+  glUniform2f(m.uu.screen, static_cast<float>(frame.width), static_cast<float>(frame.height));
   for (const DrawList2D* list : frame.ui) m.DrawUi(*list);
   m.Flush();
   m.batchTexture = nullptr;
