@@ -1,8 +1,10 @@
 // quorvella: the game, windowed or headless.
 #include <cstdio>
+#include <iostream>
 #include <random>
 
 #include "app/Options.h"
+#include "engine/automation/Serve.h"
 #include "engine/core/Context.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Paths.h"
@@ -43,6 +45,11 @@ int main(int argc, char** argv) {
   SetUpPlatform(ctx, *options);
   ctx.RegisterScene(0, "Main", [](engine::Scene&) {});
   ctx.LoadScene(0);
+  if (options->automation) {
+    engine::automation::Server server(ctx, [&ctx] { ctx.Frame(kHeadlessFrameSeconds); });
+    engine::automation::Serve(server, std::cin, std::cout);
+    return 0;
+  }
   long long frame = 0;
   while (!ctx.QuitRequested()) {
     if (options->frames && frame >= *options->frames) ctx.Quit();

@@ -58,6 +58,14 @@ void EventSystem::SetSelected(Component* component) {
   if (auto* now = As<SelectHandler>(selected_)) now->OnSelect();
 }
 
+SceneObject* EventSystem::PressTargetAt(Vec2 screen, SceneObject** top) const {
+  SceneObject* over = TopMost(*this, screen);
+  if (top) *top = over;
+  Component* target = FindHandler<PointerDownHandler>(over);
+  if (!target) target = FindHandler<PointerClickHandler>(over);
+  return ObjectOf(target);
+}
+
 SceneObject* EventSystem::PressedObject() const { return ObjectOf(pressed_.Get()); }
 
 void EventSystem::Update() {

@@ -30,6 +30,9 @@ class EventSystem : public Component {
   std::vector<SceneObject*> RaycastAll(Vec2 screen) const;
   // Whether the pointer is over a graphic that catches touches.
   bool IsPointerOverGameObject() const;
+  // The object a press at `screen` would go to (the first one up from the top-most graphic there
+  // that handles presses or clicks), or none; `top` receives that graphic's object.
+  SceneObject* PressTargetAt(Vec2 screen, SceneObject** top = nullptr) const;
 
   Component* Selected() const { return selected_.Get(); }
   // Selects `component` (a SelectHandler) or nothing; the old one hears OnDeselect first.
