@@ -136,7 +136,6 @@ void EventSystem::CancelPointer() {
 void EventSystem::OnDisable() {
   if (auto* down = As<PointerDownHandler>(pressed_)) down->OnPointerUp(pointer_);
   CancelPointer();
-  SetSelected(nullptr);
 }
 
 }  // namespace engine::ui

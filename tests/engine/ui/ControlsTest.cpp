@@ -147,11 +147,11 @@ class InputFieldTest : public ::testing::Test {
     ui.input.QueueText(text);
     ui.Frame();
   }
+  std::vector<std::string> changes, ended;  // outlive the scene, whose teardown ends the edit
   testing::UiScene ui;
   InputField* field = nullptr;
   Text* label = nullptr;
   Text* hint = nullptr;
-  std::vector<std::string> changes, ended;
 };
 
 TEST_F(InputFieldTest, TypingNeedsFocusAndRaisesAChangePerEdit) {
