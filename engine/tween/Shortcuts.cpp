@@ -27,11 +27,11 @@ const void* KeyOf(const Object& o) { return &o; }
 
 // A tween from the value `get` reads at the start to `to`, written through `set`.
 template <class T, class Target>
-TweenHandle Between(Target& target, const Object& life, std::function<T()> get, std::function<void(const T&)> set,
+TweenHandle Between(Target& target, const Object& owner, std::function<T()> get, std::function<void(const T&)> set,
                     T to, float seconds) {
   auto from = std::make_shared<T>();
   auto tween = std::make_shared<Tween>(
-      KeyOf(target), life.LifeToken(), seconds, [from, get] { *from = get(); },
+      KeyOf(target), &owner, seconds, [from, get] { *from = get(); },
       [from, set, to](float p) { set(Lerp(*from, to, p)); });
   return Tweener::Of(ContextOf(target)).Add(std::move(tween));
 }
@@ -46,7 +46,7 @@ TweenHandle Turn(Transform& target, Vec3 euler, float seconds, RotateMode mode, 
   auto from = std::make_shared<From>();
   Quat end = EulerToQuat(euler);
   auto tween = std::make_shared<Tween>(
-      KeyOf(target), target.GetObject().LifeToken(), seconds,
+      KeyOf(target), &target.GetObject(), seconds,
       [from, get] {
         from->rotation = get();
         from->euler = QuatToEuler(from->rotation);
@@ -68,7 +68,7 @@ TweenHandle Shake(Transform& target, float seconds, Vec3 strength, int vibrato, 
   auto start = std::make_shared<T>();
   auto path = std::make_shared<ShakePath>(tweener.GetRandom(), seconds, strength, vibrato, randomness, fadeOut);
   auto tween = std::make_shared<Tween>(
-      KeyOf(target), target.GetObject().LifeToken(), seconds, [start, read] { *start = read(); },
+      KeyOf(target), &target.GetObject(), seconds, [start, read] { *start = read(); },
       [start, path, write, restore](float p) { p >= 1 ? restore(*start) : write(*start, path->At(p)); });
   tween->easeApplies = false;
   return tweener.Add(std::move(tween));
@@ -133,14 +133,14 @@ TweenHandle To(Context& context, std::function<float()> get, std::function<void(
                float seconds) {
   auto from = std::make_shared<float>();
   auto tween = std::make_shared<Tween>(
-      nullptr, std::weak_ptr<const bool>(), seconds, [from, get] { *from = get(); },
+      nullptr, nullptr, seconds, [from, get] { *from = get(); },
       [from, set, to](float p) { set(Lerp(*from, to, p)); });
   return Tweener::Of(context).Add(std::move(tween));
 }
 
 TweenHandle Counter(Context& context, int from, int to, float seconds, std::function<void(int)> step) {
   auto tween = std::make_shared<Tween>(
-      nullptr, std::weak_ptr<const bool>(), seconds, [] {},
+      nullptr, nullptr, seconds, [] {},
       [from, to, step](float p) {
         double value = static_cast<double>(from) + (static_cast<double>(to) - from) * p;
         step(p >= 1 ? to : static_cast<int>(std::lround(value)));

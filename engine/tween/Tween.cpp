@@ -5,18 +5,16 @@
 
 namespace engine::tween {
 
-Tween::Tween(const void* key, std::weak_ptr<const bool> life, float seconds, Start start, Apply apply)
+Tween::Tween(const void* key, const Object* ownerObject, float seconds, Start start, Apply apply)
     : targetKey(key),
-      targetLife(std::move(life)),
-      tracksLife(!targetLife.expired()),
+      owner(ownerObject),
+      hasOwner(ownerObject != nullptr),
       duration(seconds),
       start_(std::move(start)),
       apply_(std::move(apply)) {}
 
 bool Tween::TargetAlive() const {
-  if (!tracksLife) return true;
-  auto life = targetLife.lock();
-  return life && *life;
+  return !hasOwner || owner;
 }
 
 void Tween::ApplyAt(float linear) {
@@ -106,8 +104,8 @@ TweenHandle& TweenHandle::OnUpdate(std::function<void()> callback) {
 TweenHandle& TweenHandle::SetTarget(const Object& target) {
   if (auto t = tween_.lock()) {
     t->targetKey = &target;
-    t->targetLife = target.LifeToken();
-    t->tracksLife = true;
+    t->owner = &target;
+    t->hasOwner = true;
   }
   return *this;
 }

@@ -19,7 +19,8 @@ class Tween {
   using Start = std::function<void()>;
   using Apply = std::function<void(float progress)>;  // eased progress, 1 at the end
 
-  Tween(const void* targetKey, std::weak_ptr<const bool> targetLife, float seconds, Start start, Apply apply);
+  // `owner` (none for a free-standing tween) ends the tween when it dies.
+  Tween(const void* targetKey, const Object* owner, float seconds, Start start, Apply apply);
 
   // Advances by `seconds` of its own clock; false once the tween is over.
   bool Advance(float seconds);
@@ -30,8 +31,8 @@ class Tween {
   bool TargetAlive() const;
 
   const void* targetKey;
-  std::weak_ptr<const bool> targetLife;
-  bool tracksLife = false;
+  Ref<const Object> owner;
+  bool hasOwner = false;
   float duration;      // seconds
   float delay = 0;     // seconds before the start
   Ease ease = kDefaultEase;
