@@ -7,18 +7,29 @@
 
 namespace engine::ui {
 namespace {
-// The first active and enabled component from `object` upwards that takes the role H.
+// The active and enabled components of `object` that take the role H, in order.
 template <class H>
-Component* FindHandler(SceneObject* object) {
+std::vector<H*> Handlers(const SceneObject* object) {
+  std::vector<H*> out;
+  if (!object) return out;
+  for (const auto& c : object->Components())
+    if (auto* h = dynamic_cast<H*>(c.get()); h && c->IsActiveAndEnabled()) out.push_back(h);
+  return out;
+}
+
+// The first object from `object` upwards with a component that takes the role H.
+template <class H>
+SceneObject* HandlerObject(SceneObject* object) {
   for (SceneObject* o = object; o; o = o->Parent())
-    for (const auto& c : o->Components())
-      if (dynamic_cast<H*>(c.get()) && c->IsActiveAndEnabled()) return c.get();
+    if (!Handlers<H>(o).empty()) return o;
   return nullptr;
 }
 
-template <class H>
-H* As(const Ref<Component>& ref) {
-  return dynamic_cast<H*>(ref.Get());
+// Calls `call` on each handler of the object; a handler destroyed by an earlier one is skipped.
+template <class H, class F>
+void Execute(const Ref<SceneObject>& target, F&& call) {
+  for (H* h : Handlers<H>(target.Get()))
+    if (target && dynamic_cast<Component*>(h)->IsAlive()) call(*h);
 }
 
 SceneObject* TopMost(const EventSystem& es, Vec2 screen) {
@@ -26,7 +37,10 @@ SceneObject* TopMost(const EventSystem& es, Vec2 screen) {
   return hits.empty() ? nullptr : hits.front();
 }
 
-SceneObject* ObjectOf(Component* c) { return c ? &c->GetObject() : nullptr; }
+SceneObject* PressTarget(SceneObject* over) {
+  SceneObject* target = HandlerObject<PointerDownHandler>(over);
+  return target ? target : HandlerObject<PointerClickHandler>(over);
+}
 }  // namespace
 
 EventSystem* EventSystem::Current(const Scene& scene) {
@@ -47,26 +61,22 @@ bool EventSystem::IsPointerOverGameObject() const {
   return !RaycastAll(input::Input::Of(GetContext()).MousePosition()).empty();
 }
 
+SceneObject* EventSystem::PressTargetAt(Vec2 screen, SceneObject** top) const {
+  SceneObject* over = TopMost(*this, screen);
+  if (top) *top = over;
+  return PressTarget(over);
+}
+
 void EventSystem::SetSelected(Component* component) {
   if (component && !dynamic_cast<SelectHandler*>(component)) component = nullptr;
   if (selected_.Get() == component) return;
-  if (auto* old = As<SelectHandler>(selected_)) {
+  if (auto* old = dynamic_cast<SelectHandler*>(selected_.Get())) {
     selected_.Reset();
     old->OnDeselect();
   }
   selected_ = component;
-  if (auto* now = As<SelectHandler>(selected_)) now->OnSelect();
+  if (auto* now = dynamic_cast<SelectHandler*>(selected_.Get())) now->OnSelect();
 }
-
-SceneObject* EventSystem::PressTargetAt(Vec2 screen, SceneObject** top) const {
-  SceneObject* over = TopMost(*this, screen);
-  if (top) *top = over;
-  Component* target = FindHandler<PointerDownHandler>(over);
-  if (!target) target = FindHandler<PointerClickHandler>(over);
-  return ObjectOf(target);
-}
-
-SceneObject* EventSystem::PressedObject() const { return ObjectOf(pressed_.Get()); }
 
 void EventSystem::Update() {
   auto& input = input::Input::Of(GetContext());
@@ -78,7 +88,7 @@ void EventSystem::Update() {
   if (input.GetMouseButtonDown(0)) Press();
   if (pointerDown_) Move();
   if (input.GetMouseButtonUp(0)) Release();
-  if (auto* selected = As<SelectHandler>(selected_)) selected->OnUpdateSelected(input);
+  if (auto* selected = dynamic_cast<SelectHandler*>(selected_.Get())) selected->OnUpdateSelected(input);
 }
 
 void EventSystem::Press() {
@@ -89,39 +99,36 @@ void EventSystem::Press() {
   pointer_.dragging = false;
   pointer_.eligibleForClick = true;
   // A press outside the selected control takes the selection away.
-  if (FindHandler<SelectHandler>(over) != selected_.Get()) SetSelected(nullptr);
-  Component* pressed = FindHandler<PointerDownHandler>(over);
-  if (!pressed) pressed = FindHandler<PointerClickHandler>(over);
-  pressed_ = pressed;
-  drag_ = FindHandler<DragHandler>(over);
-  if (auto* down = As<PointerDownHandler>(pressed_)) down->OnPointerDown(pointer_);
+  Component* selected = selected_.Get();
+  if (HandlerObject<SelectHandler>(over) != (selected ? &selected->GetObject() : nullptr)) SetSelected(nullptr);
+  pressed_ = PressTarget(over);
+  drag_ = HandlerObject<DragHandler>(over);
+  Execute<PointerDownHandler>(pressed_, [this](PointerDownHandler& h) { h.OnPointerDown(pointer_); });
 }
 
 void EventSystem::Move() {
-  auto* drag = As<DragHandler>(drag_);
-  if (!drag || pointer_.delta == Vec2(0, 0)) return;
+  if (!drag_ || pointer_.delta == Vec2(0, 0)) return;
   if (!pointer_.dragging) {
-    bool beyond = glm::length(pointer_.position - pointer_.pressPosition) >= pixelDragThreshold;
-    if (drag->UsesDragThreshold() && !beyond) return;
+    bool threshold = true;
+    for (DragHandler* h : Handlers<DragHandler>(drag_.Get())) threshold = threshold && h->UsesDragThreshold();
+    if (threshold && glm::length(pointer_.position - pointer_.pressPosition) < pixelDragThreshold) return;
     pointer_.dragging = true;
-    drag->OnBeginDrag(pointer_);
-    if (pressed_.Get() != drag_.Get() && ObjectOf(pressed_.Get()) != ObjectOf(drag_.Get())) {
-      if (auto* down = As<PointerDownHandler>(pressed_)) down->OnPointerUp(pointer_);
+    Execute<DragHandler>(drag_, [this](DragHandler& h) { h.OnBeginDrag(pointer_); });
+    if (pressed_.Get() != drag_.Get()) {
+      Execute<PointerDownHandler>(pressed_, [this](PointerDownHandler& h) { h.OnPointerUp(pointer_); });
       pointer_.eligibleForClick = false;
       pressed_.Reset();
     }
   }
-  if (auto* still = As<DragHandler>(drag_)) still->OnDrag(pointer_);
+  Execute<DragHandler>(drag_, [this](DragHandler& h) { h.OnDrag(pointer_); });
 }
 
 void EventSystem::Release() {
   SceneObject* over = TopMost(*this, pointer_.position);
-  if (auto* down = As<PointerDownHandler>(pressed_)) down->OnPointerUp(pointer_);
-  Component* clicked = FindHandler<PointerClickHandler>(over);
-  if (pointer_.eligibleForClick && clicked && ObjectOf(clicked) == PressedObject())
-    if (auto* click = dynamic_cast<PointerClickHandler*>(clicked)) click->OnPointerClick(pointer_);
-  if (pointer_.dragging)
-    if (auto* drag = As<DragHandler>(drag_)) drag->OnEndDrag(pointer_);
+  Execute<PointerDownHandler>(pressed_, [this](PointerDownHandler& h) { h.OnPointerUp(pointer_); });
+  if (pointer_.eligibleForClick && pressed_ && HandlerObject<PointerClickHandler>(over) == pressed_.Get())
+    Execute<PointerClickHandler>(pressed_, [this](PointerClickHandler& h) { h.OnPointerClick(pointer_); });
+  if (pointer_.dragging) Execute<DragHandler>(drag_, [this](DragHandler& h) { h.OnEndDrag(pointer_); });
   CancelPointer();
 }
 
@@ -134,7 +141,7 @@ void EventSystem::CancelPointer() {
 }
 
 void EventSystem::OnDisable() {
-  if (auto* down = As<PointerDownHandler>(pressed_)) down->OnPointerUp(pointer_);
+  Execute<PointerDownHandler>(pressed_, [this](PointerDownHandler& h) { h.OnPointerUp(pointer_); });
   CancelPointer();
 }
 

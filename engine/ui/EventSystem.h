@@ -7,9 +7,10 @@
 // drives. A press goes to the top-most graphic that catches touches under the pointer and from
 // there up to the first object that handles presses; the release clicks that object only when
 // the object under the pointer at the release hands clicks to the same one. Moving beyond the
-// drag threshold starts a drag of the first drag handler up from the pressed graphic; a drag
-// that starts on another object than the pressed one cancels the press (a list dragged by a
-// button does not click the button).
+// drag threshold starts a drag of the first object up from the pressed graphic that handles
+// drags; a drag that starts on another object than the pressed one cancels the press (a list
+// dragged by a button does not click the button). Each event goes to every active and enabled
+// component of the object that takes its role, in component order.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -38,7 +39,7 @@ class EventSystem : public Component {
   // Selects `component` (a SelectHandler) or nothing; the old one hears OnDeselect first.
   void SetSelected(Component* component);
   // The object holding the press in progress, or none.
-  SceneObject* PressedObject() const;
+  SceneObject* PressedObject() const { return pressed_.Get(); }
 
  protected:
   void Update() override;
@@ -52,9 +53,9 @@ class EventSystem : public Component {
 
   PointerEventData pointer_;
   bool pointerDown_ = false;
-  Ref<Component> pressed_;  // a PointerDownHandler or PointerClickHandler
-  Ref<Component> drag_;     // a DragHandler
-  Ref<Component> selected_;
+  Ref<SceneObject> pressed_;  // handles presses or clicks
+  Ref<SceneObject> drag_;     // handles drags
+  Ref<Component> selected_;   // a SelectHandler
 };
 
 }  // namespace engine::ui

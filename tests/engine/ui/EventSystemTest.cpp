@@ -9,6 +9,13 @@
 namespace engine::ui {
 namespace {
 
+// A component that listens to clicks beside a control, as a game's helper on an input field does.
+class ClickSpy : public Component, public PointerClickHandler {
+ public:
+  int clicks = 0;
+  void OnPointerClick(const PointerEventData&) override { ++clicks; }
+};
+
 class EventSystemTest : public ::testing::Test {
  protected:
   testing::UiScene ui;
@@ -70,6 +77,16 @@ TEST_F(EventSystemTest, ButtonInAGroupThatIsNotInteractableDoesNothing) {
   inner->interactable = false;
   ui.Click({500, 200});
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, EveryHandlerOnTheObjectHearsTheClick) {
+  auto* spy = lower->GetObject().AddComponent<ClickSpy>();
+  ui.Click({150, 150});
+  EXPECT_EQ(lowerClicks, 1);
+  EXPECT_EQ(spy->clicks, 1);
+  spy->SetEnabled(false);
+  ui.Click({150, 150});
+  EXPECT_EQ(spy->clicks, 1) << "a disabled component hears nothing";
 }
 
 TEST_F(EventSystemTest, ALabelInsideAButtonHandsThePressToIt) {
