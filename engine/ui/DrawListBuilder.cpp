@@ -1,5 +1,6 @@
 #include "engine/ui/DrawListBuilder.h"
 
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/core/SceneObject.h"

@@ -1,6 +1,9 @@
 #pragma once
 // A sprite (or a plain colour without one) stretched over the rectangle. A sprite with borders is
-// drawn nine-sliced: the corners keep their size, the edges and the centre stretch.
+// drawn nine-sliced: the corners keep their size (one UI unit per sprite pixel), the edges and
+// the centre stretch. Each quad's uv is the region of the texture it shows, in 0..1 of the
+// texture from its top-left: (uv.x, uv.y) goes to the quad's top-left corner and
+// (uv.x + uv.width, uv.y + uv.height) to its bottom-right.
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
