@@ -1,6 +1,8 @@
 // The automation protocol through the real binary: requests on its standard input, answers on
 // its standard output.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
