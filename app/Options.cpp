@@ -24,6 +24,7 @@ const char* UsageText() {
   return "Usage: quorvella [options]\n"
          "  --headless            no window and no sound device; virtual time (1/60 s frames)\n"
          "  --frames N            stop after N frames\n"
+         "  --automation          read JSON requests on standard input, answer on standard output\n"
          "  --seed N              seed of the random source (default: from the system)\n"
          "  --data-dir DIR        where the player's files live (default: $QUORVELLA_DATA_DIR,\n"
          "                        else $XDG_DATA_HOME/quorvella, else ~/.local/share/quorvella)\n"
@@ -48,6 +49,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     std::string v;
     if (arg == "--headless") {
       o.headless = true;
+    } else if (arg == "--automation") {
+      o.automation = true;
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (arg == "--frames") {

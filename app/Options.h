@@ -8,6 +8,7 @@ namespace app {
 
 struct Options {
   bool headless = false;
+  bool automation = false;                // serve the automation protocol on stdin/stdout
   bool help = false;
   std::optional<long long> frames;        // stop after this many frames
   std::optional<std::uint64_t> seed;      // random seed (else from the system)

@@ -1,10 +1,16 @@
 // quorvella: the game, windowed or headless.
 #include <cstdio>
+#include <iostream>
 #include <random>
 
 #include "app/Options.h"
+#include <SDL2/SDL.h>
+
 #include "engine/app/HeadlessServices.h"
 #include "engine/app/WindowRunner.h"
+#include "engine/automation/Serve.h"
+#include "engine/input/SdlInput.h"
+#include "engine/render/Renderer.h"
 #include "engine/core/Context.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Paths.h"
@@ -40,6 +46,36 @@ std::unique_ptr<engine::app::WindowRunner> OpenWindow(engine::Context& ctx, cons
   if (!runner) std::fprintf(stderr, "quorvella: %s (try --headless)\n", error.c_str());
   return runner;
 }
+
+void FeedInput(engine::Context& ctx, engine::app::WindowRunner& window) {
+  engine::input::Input& input = engine::input::Input::Of(ctx);
+  SDL_Window* handle = window.GetWindow().Handle();
+  window.SetEventHandler([&input, &window, handle](const SDL_Event& event) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(handle, &w, &h);
+    auto pixels = window.GetWindow().DrawableSize();
+    engine::input::QueueSdlEvent(input, event,
+                                 {{float(w), float(h)}, {float(pixels.width), float(pixels.height)}});
+  });
+}
+
+// Serves the automation protocol on standard input and output; windowed, each frame is a window
+// step (drawn and paced), headless a virtual 1/60 s.
+void Automate(engine::Context& ctx, engine::app::WindowRunner* window) {
+  auto frame = window ? std::function<void()>([window] { window->Step(); })
+                      : std::function<void()>([&ctx] { ctx.Frame(kHeadlessFrameSeconds); });
+  engine::automation::Server server(ctx, frame);
+  server.AddCommand("screenshot", [&ctx, window](const engine::automation::Json& request) {
+    auto* renderer = ctx.Find<engine::render::Renderer>();
+    if (!window || !renderer) throw engine::automation::Failure("screenshot needs a window (run without --headless)");
+    if (!request.contains("path") || !request["path"].is_string())
+      throw engine::automation::Failure("screenshot needs a \"path\"");
+    std::string error = renderer->SaveScreenshot(request["path"].get<std::string>());
+    if (!error.empty()) throw engine::automation::Failure(error);
+    return engine::automation::Json{{"ok", true}};
+  });
+  engine::automation::Serve(server, std::cin, std::cout);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,8 +94,13 @@ int main(int argc, char** argv) {
   std::unique_ptr<engine::app::WindowRunner> window;
   if (options->headless) engine::app::ProvideHeadlessServices(ctx, std::string(QUORVELLA_ASSETS_DIR) + "/Resources");
   else if (!(window = OpenWindow(ctx, *options))) return 1;
+  if (window) FeedInput(ctx, *window);
   ctx.RegisterScene(0, "Main", [](engine::Scene&) {});
   ctx.LoadScene(0);
+  if (options->automation) {
+    Automate(ctx, window.get());
+    return 0;
+  }
   if (window) {
     window->Run(options->frames);
     return 0;

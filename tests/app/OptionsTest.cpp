@@ -25,6 +25,17 @@ TEST(OptionsTest, ParsesEveryOption) {
   EXPECT_EQ(o->height, 1080);
 }
 
+TEST(OptionsTest, AutomationIsOffUnlessAsked) {
+  std::string error;
+  auto plain = Parse({"--headless"}, error);
+  ASSERT_TRUE(plain) << error;
+  EXPECT_FALSE(plain->automation);
+  auto served = Parse({"--automation", "--headless"}, error);
+  ASSERT_TRUE(served) << error;
+  EXPECT_TRUE(served->automation);
+  EXPECT_TRUE(served->headless);
+}
+
 TEST(OptionsTest, RefusesBadValuesWithAReadableReason) {
   struct Case {
     std::vector<std::string> args;

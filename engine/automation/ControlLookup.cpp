@@ -1,0 +1,103 @@
+#include "engine/automation/ControlLookup.h"
+
+#include "engine/automation/Server.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+
+namespace engine::automation {
+namespace {
+void Collect(SceneObject& object, const std::string& name, std::vector<SceneObject*>& out) {
+  std::string path = object.Path();
+  if (path == name || (path.size() > name.size() && path.ends_with(name) && path[path.size() - name.size() - 1] == '/'))
+    out.push_back(&object);
+  for (Transform* child : object.GetTransform().Children()) Collect(child->GetObject(), name, out);
+}
+
+std::string Paths(const std::vector<SceneObject*>& objects) {
+  std::string out;
+  for (SceneObject* o : objects) out += (out.empty() ? "" : ", ") + o->Path();
+  return out;
+}
+
+// Why the object is not shown, or empty.
+std::string WhyHidden(Context& context, const SceneObject& object) {
+  if (!object.ActiveInHierarchy()) return "hidden: inactive";
+  auto* rect = object.GetComponent<ui::RectTransform>();
+  if (!rect || !object.GetComponentInParent<ui::Canvas>()) return "hidden: not on a canvas";
+  if (ui::CanvasGroup::Resolve(object).alpha <= 0) return "hidden: its group's opacity is 0";
+  for (ui::Canvas* canvas : ui::Canvas::RootCanvases(context)) canvas->UpdateLayout(context.GetScreen());
+  Vec2 centre = rect->ScreenCenter();
+  const Screen& screen = context.GetScreen();
+  if (!Rect{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)}.Contains(centre))
+    return "hidden: off the screen";
+  for (const SceneObject* o = object.Parent(); o; o = o->Parent())
+    if (auto* scroll = o->GetComponent<ui::ScrollView>(); scroll && scroll->Enabled())
+      if (ui::RectTransform* view = scroll->Viewport(); view && !view->ScreenBounds().Contains(centre))
+        return "hidden: scrolled out of " + o->Path();
+  return "";
+}
+}  // namespace
+
+std::vector<SceneObject*> FindByName(Context& context, const std::string& name) {
+  std::vector<SceneObject*> out;
+  if (name.empty()) return out;
+  for (Scene* scene : {context.ActiveScene(), &context.PersistentScene()}) {
+    if (!scene) continue;
+    for (SceneObject* root : scene->RootObjects()) Collect(*root, name, out);
+  }
+  return out;
+}
+
+bool IsShown(Context& context, const SceneObject& object) { return WhyHidden(context, object).empty(); }
+
+std::string WhyNotUsable(Context& context, const ui::Selectable& control) {
+  const SceneObject& object = control.GetObject();
+  if (std::string hidden = WhyHidden(context, object); !hidden.empty()) return hidden;
+  if (!control.Enabled()) return "not interactable: the control is disabled";
+  if (!control.IsInteractable()) return "not interactable";
+  if (!ui::CanvasGroup::Resolve(object).blocksRaycasts) return "not interactable: its group lets touches through";
+  ui::EventSystem* events = context.ActiveScene() ? ui::EventSystem::Current(*context.ActiveScene()) : nullptr;
+  if (!events) return "not interactable: the scene has no event system";
+  SceneObject* top = nullptr;
+  SceneObject* target = events->PressTargetAt(object.GetComponent<ui::RectTransform>()->ScreenCenter(), &top);
+  if (target == &object) return "";
+  if (!top) return "covered: nothing at its centre catches touches";
+  return "covered by " + top->Path();
+}
+
+ui::Selectable& ResolveControl(Context& context, const std::string& name, const std::string& kind,
+                               const std::function<ui::Selectable*(SceneObject&)>& pick) {
+  auto named = FindByName(context, name);
+  if (named.empty()) throw Failure("not found: no object named \"" + name + "\"");
+  std::vector<ui::Selectable*> controls;
+  for (SceneObject* o : named)
+    if (ui::Selectable* c = pick(*o)) controls.push_back(c);
+  if (controls.empty()) throw Failure("not found: \"" + name + "\" is no " + kind + " (" + Paths(named) + ")");
+  std::vector<ui::Selectable*> usable, shown;
+  std::vector<std::string> reasons;
+  for (ui::Selectable* c : controls) {
+    std::string why = WhyNotUsable(context, *c);
+    if (why.empty()) usable.push_back(c);
+    if (IsShown(context, c->GetObject())) shown.push_back(c);
+    reasons.push_back(c->GetObject().Path() + ": " + why);
+  }
+  if (usable.size() == 1) return *usable.front();
+  if (usable.size() > 1) {
+    std::vector<SceneObject*> objects;
+    for (ui::Selectable* c : usable) objects.push_back(&c->GetObject());
+    throw Failure("several: " + std::to_string(usable.size()) + " usable controls are named \"" + name + "\" (" +
+                  Paths(objects) + ")");
+  }
+  // Nothing usable: the one shown control (or the only one) tells why.
+  if (controls.size() == 1) throw Failure(WhyNotUsable(context, *controls.front()));
+  if (shown.size() == 1) throw Failure(WhyNotUsable(context, *shown.front()));
+  if (shown.empty()) throw Failure("hidden: every " + kind + " named \"" + name + "\" is hidden");
+  std::string all;
+  for (const std::string& r : reasons) all += (all.empty() ? "" : "; ") + r;
+  throw Failure("not usable: " + all);
+}
+
+}  // namespace engine::automation

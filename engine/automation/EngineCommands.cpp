@@ -1,0 +1,165 @@
+#include "engine/automation/EngineCommands.h"
+
+#include <cmath>
+
+#include "engine/automation/ControlLookup.h"
+#include "engine/automation/Server.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace engine::automation {
+namespace {
+constexpr int kDragFrames = 10;
+constexpr float kDragOvershootPixels = 4;  // past the track's end, so the end value is met exactly
+
+Vec2 Point(const Json& request) { return {request.at("x").get<float>(), request.at("y").get<float>()}; }
+
+Json PointJson(Vec2 p) { return Json::array({p.x, p.y}); }
+
+std::string Name(const Json& request) { return request.at("name").get<std::string>(); }
+
+ui::EventSystem* Events(Context& context) {
+  return context.ActiveScene() ? ui::EventSystem::Current(*context.ActiveScene()) : nullptr;
+}
+
+void Press(Server& server, Vec2 at) {
+  auto& input = input::Input::Of(server.GetContext());
+  input.QueuePointerMove(at);
+  input.QueueMouseButton(0, true, at);
+  server.RunFrame();
+}
+
+void Release(Server& server, Vec2 at) {
+  input::Input::Of(server.GetContext()).QueueMouseButton(0, false, at);
+  server.RunFrame();
+}
+
+void Tap(Server& server, Vec2 at) {
+  Press(server, at);
+  Release(server, at);
+}
+
+Vec2 CentreOf(const ui::Selectable& control) {
+  return control.GetObject().GetComponent<ui::RectTransform>()->ScreenCenter();
+}
+
+Json Step(Server& server, const Json& request) {
+  if (request.contains("frames")) {
+    int frames = request["frames"].get<int>();
+    if (frames < 0) throw Failure("frames must not be negative");
+    for (int i = 0; i < frames; ++i) server.RunFrame();
+  } else {
+    double seconds = request.at("seconds").get<double>();
+    if (!(seconds >= 0)) throw Failure("seconds must not be negative");
+    server.Step(seconds);
+  }
+  const Time& time = server.GetContext().GetTime();
+  return {{"time", time.UnscaledNow()}, {"gameTime", time.Now()}, {"frame", time.FrameCount()}};
+}
+
+Json Click(Server& server, const Json& request) {
+  ui::Selectable& control = ResolveControl(server.GetContext(), Name(request), "control",
+                                           [](SceneObject& o) { return o.GetComponent<ui::Selectable>(); });
+  std::string path = control.GetObject().Path();
+  Tap(server, CentreOf(control));
+  return {{"clicked", path}};
+}
+
+Json TapAt(Server& server, const Json& request) {
+  Vec2 at = Point(request);
+  Tap(server, at);
+  return {{"x", at.x}, {"y", at.y}};
+}
+
+Json Type(Server& server, const Json& request) {
+  std::string text = request.at("text").get<std::string>();
+  auto& field = static_cast<ui::InputField&>(ResolveControl(
+      server.GetContext(), Name(request), "input field", [](SceneObject& o) { return o.GetComponent<ui::InputField>(); }));
+  if (field.readOnly) throw Failure("not interactable: " + field.GetObject().Path() + " is read-only");
+  Ref<ui::InputField> alive(&field);
+  Tap(server, CentreOf(field));
+  if (!alive || !field.IsFocused()) throw Failure("the field did not take the focus");
+  // One backspace per character clears the old text whether or not the focus selected it all.
+  std::string typed;
+  for (char c : field.GetText())
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) typed += '\b';
+  input::Input::Of(server.GetContext()).QueueText(typed + text);
+  server.RunFrame();
+  if (!alive) return {{"text", nullptr}};
+  return {{"text", field.GetText()}};
+}
+
+Json Drag(Server& server, const Json& request) {
+  float value = request.at("value").get<float>();
+  auto& slider = static_cast<ui::Slider&>(ResolveControl(
+      server.GetContext(), Name(request), "slider", [](SceneObject& o) { return o.GetComponent<ui::Slider>(); }));
+  Ref<ui::Slider> alive(&slider);
+  float lo = std::min(slider.minValue, slider.maxValue), hi = std::max(slider.minValue, slider.maxValue);
+  float target = std::clamp(value, lo, hi);
+  ui::RectTransform* handle = slider.handleRect.Get();
+  Vec2 from = handle ? handle->ScreenCenter() : slider.ScreenPointForValue(slider.Value());
+  Vec2 move = slider.ScreenPointForValue(target) - slider.ScreenPointForValue(slider.Value());
+  if ((target == lo || target == hi) && glm::length(move) > 0)
+    move += glm::normalize(move) * kDragOvershootPixels;
+  Press(server, from);
+  auto& input = input::Input::Of(server.GetContext());
+  for (int i = 1; i <= kDragFrames && alive; ++i) {
+    input.QueuePointerMove(from + move * (static_cast<float>(i) / kDragFrames));
+    server.RunFrame();
+  }
+  Release(server, from + move);
+  if (!alive) return {{"value", nullptr}};
+  return {{"value", slider.Value()}};
+}
+
+Json TextOf(Server& server, const Json& request) {
+  std::string name = Name(request);
+  Context& context = server.GetContext();
+  std::vector<SceneObject*> labels, shown;
+  for (SceneObject* o : FindByName(context, name))
+    if (o->GetComponent<ui::Text>() || o->GetComponent<ui::InputField>()) labels.push_back(o);
+  if (labels.empty()) throw Failure("not found: no label named \"" + name + "\"");
+  for (SceneObject* o : labels)
+    if (IsShown(context, *o)) shown.push_back(o);
+  SceneObject* label = labels.size() == 1 ? labels.front() : shown.size() == 1 ? shown.front() : nullptr;
+  if (!label) throw Failure("several: " + std::to_string(labels.size()) + " labels are named \"" + name + "\"");
+  if (auto* field = label->GetComponent<ui::InputField>()) return {{"text", field->GetText()}, {"path", label->Path()}};
+  return {{"text", label->GetComponent<ui::Text>()->text}, {"path", label->Path()}};
+}
+
+void EngineState(Context& context, Json& state) {
+  const Time& time = context.GetTime();
+  state["time"] = time.UnscaledNow();
+  state["gameTime"] = time.Now();
+  state["timeScale"] = time.TimeScale();
+  state["frame"] = time.FrameCount();
+  state["screenSize"] = {context.GetScreen().width, context.GetScreen().height};
+  Vec2 pointer = input::Input::Of(context).MousePosition();
+  state["pointer"] = PointJson(pointer);
+  Json under = Json::array();
+  if (ui::EventSystem* events = Events(context))
+    for (SceneObject* o : events->RaycastAll(pointer)) under.push_back(o->Path());
+  state["underPointer"] = under;
+}
+}  // namespace
+
+void AddEngineCommands(Server& server) {
+  Server* s = &server;
+  server.AddCommand("step", [s](const Json& r) { return Step(*s, r); });
+  server.AddCommand("click", [s](const Json& r) { return Click(*s, r); });
+  server.AddCommand("tap", [s](const Json& r) { return TapAt(*s, r); });
+  server.AddCommand("type", [s](const Json& r) { return Type(*s, r); });
+  server.AddCommand("drag", [s](const Json& r) { return Drag(*s, r); });
+  server.AddCommand("text", [s](const Json& r) { return TextOf(*s, r); });
+  server.AddCommand("state", [s](const Json&) { return s->State(); });
+  server.AddCommand("quit", [s](const Json&) {
+    s->GetContext().Quit();
+    return Json::object();
+  });
+  server.AddState([s](Json& state) { EngineState(s->GetContext(), state); });
+}
+
+}  // namespace engine::automation

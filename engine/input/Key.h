@@ -1,0 +1,16 @@
+#pragma once
+// Keyboard keys the engine reports. Letters and digits are contiguous so a code can be computed.
+namespace engine::input {
+
+enum class Key {
+  Unknown,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+  Space, Return, Escape, Backspace, Tab, Delete,
+  Left, Right, Up, Down, Home, End, PageUp, PageDown,
+  LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Count
+};
+
+}  // namespace engine::input

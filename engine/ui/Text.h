@@ -1,0 +1,22 @@
+#pragma once
+// A text label drawn in its rectangle. The renderer lays it out; the interface only says where.
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine::ui {
+
+class Text : public Graphic {
+ public:
+  Text() { color = {0.196f, 0.196f, 0.196f, 1}; }
+
+  std::string text;                 // UTF-8; "\n" breaks lines
+  float fontSize = 14;              // UI units
+  render::TextAnchor alignment = render::TextAnchor::UpperLeft;
+  bool bold = false;
+  bool wrap = true;                 // wrap at the rectangle's width
+
+  void Emit(const GraphicPlacement& placement, render::DrawList2D& out) const override;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,237 @@
+#include "engine/automation/Server.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/automation/Serve.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIObject.h"
+
+namespace engine::automation {
+namespace {
+
+// A small screen: a name field, a button that greets the name into a label, a slider, and
+// controls that automation must refuse for each of its reasons.
+class AutomationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ctx.GetScreen() = {800, 600, 96};
+    root = ui::CreateUIObject(scene, "Canvas");
+    root->AddComponent<ui::Canvas>();
+    scene.CreateObject("EventSystem")->AddComponent<ui::EventSystem>();
+
+    SceneObject* main = Panel("Main", {0, 0, 800, 600}, 1);
+    SceneObject* fieldObject = Place("NameField", {100, 450, 300, 50}, main);
+    fieldObject->AddComponent<ui::Image>();
+    field = fieldObject->AddComponent<ui::InputField>();
+    field->textComponent = Place("Text", {100, 450, 300, 50}, fieldObject)->AddComponent<ui::Text>();
+    field->SetTextWithoutNotify("old");
+    field->onValueChanged.AddListener([this](const std::string&) { ++edits; });
+    result = Place("Result", {100, 300, 300, 50}, main)->AddComponent<ui::Text>();
+    ui::Button* submit = AddButton("Submit", {450, 450, 150, 50}, main);
+    submit->onClick.AddListener([this] { result->text = "Hello, " + field->GetText(); });
+    Place("Label", {460, 460, 100, 30}, &submit->GetObject())->AddComponent<ui::Text>()->text = "SUBMIT";
+    AddButton("Back", {10, 10, 80, 40}, main)->onClick.AddListener([this] { ++backClicks; });
+
+    SceneObject* sliderObject = Place("pullSlider", {100, 200, 400, 40}, main);
+    sliderObject->AddComponent<ui::Image>();
+    slider = sliderObject->AddComponent<ui::Slider>();
+    SceneObject* area = Place("HandleArea", {100, 200, 400, 40}, sliderObject);
+    SceneObject* handle = ui::CreateUIObject(scene, "Handle", area);
+    handle->AddComponent<ui::Image>();
+    handle->GetComponent<ui::RectTransform>()->sizeDelta = {20, 40};
+    slider->handleRect = handle->GetComponent<ui::RectTransform>();
+    slider->SetValueWithoutNotify(0);
+    slider->onValueChanged.AddListener([this](float) { ++slides; });
+
+    AddButton("Locked", {650, 300, 100, 50}, main)->interactable = false;
+    AddButton("Buried", {650, 200, 100, 50}, main);
+    Place("Sheet", {640, 190, 120, 70}, main)->AddComponent<ui::Image>();
+    AddButton("Twice", {650, 100, 50, 50}, Place("A", {650, 100, 50, 50}, main));
+    AddButton("Twice", {700, 100, 50, 50}, Place("B", {700, 100, 50, 50}, main));
+
+    SceneObject* store = Panel("Store", {0, 0, 800, 600}, 0);  // hidden: opacity 0, lets touches through
+    AddButton("Back", {10, 10, 80, 40}, store)->onClick.AddListener([this] { ++hiddenBackClicks; });
+    ctx.Frame(1.0f / 60);
+  }
+
+  SceneObject* Place(const std::string& name, Rect r, SceneObject* parent) {
+    SceneObject* o = ui::CreateUIObject(scene, name, parent);
+    auto* rect = o->GetComponent<ui::RectTransform>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};
+    rect->sizeDelta = {r.width, r.height};
+    Vec2 origin{0, 0};
+    for (SceneObject* p = parent; p && p != root; p = p->Parent())
+      origin += p->GetComponent<ui::RectTransform>()->AnchoredPosition();
+    rect->SetAnchoredPosition(Vec2(r.x, r.y) - origin);
+    return o;
+  }
+  SceneObject* Panel(const std::string& name, Rect r, float alpha) {
+    SceneObject* o = Place(name, r, root);
+    auto* group = o->AddComponent<ui::CanvasGroup>();
+    group->alpha = alpha;
+    group->blocksRaycasts = group->interactable = alpha > 0;
+    return o;
+  }
+  ui::Button* AddButton(const std::string& name, Rect r, SceneObject* parent) {
+    SceneObject* o = Place(name, r, parent);
+    o->AddComponent<ui::Image>();
+    return o->AddComponent<ui::Button>();
+  }
+  Json Ask(const std::string& line) { return Json::parse(server.Handle(line)); }
+
+  Context ctx;
+  Scene& scene = ctx.CreateEmptyScene("Test");
+  Server server{ctx, [this] { ctx.Frame(1.0f / 60); }};
+  SceneObject* root = nullptr;
+  ui::InputField* field = nullptr;
+  ui::Text* result = nullptr;
+  ui::Slider* slider = nullptr;
+  int edits = 0, backClicks = 0, hiddenBackClicks = 0, slides = 0;
+};
+
+TEST_F(AutomationTest, SessionTypesClicksAndReadsALabelBack) {
+  Json typed = Ask(R"({"cmd":"type","name":"NameField","text":"Alice"})");
+  ASSERT_TRUE(typed["ok"]) << typed.dump();
+  EXPECT_EQ(typed["text"], "Alice");
+  EXPECT_EQ(edits, 6) << "the old text cleared, then one change per typed character";
+  Json clicked = Ask(R"({"cmd":"click","name":"Submit"})");
+  ASSERT_TRUE(clicked["ok"]) << clicked.dump();
+  EXPECT_EQ(clicked["clicked"], "Canvas/Main/Submit");
+  Json label = Ask(R"({"cmd":"text","name":"Result"})");
+  ASSERT_TRUE(label["ok"]) << label.dump();
+  EXPECT_EQ(label["text"], "Hello, Alice");
+  EXPECT_EQ(Ask(R"({"cmd":"text","name":"NameField"})")["text"], "Alice");
+}
+
+TEST_F(AutomationTest, ClickPicksTheVisibleOneOfSeveralWithTheSameName) {
+  Json answer = Ask(R"({"cmd":"click","name":"Back"})");
+  ASSERT_TRUE(answer["ok"]) << answer.dump();
+  EXPECT_EQ(backClicks, 1);
+  EXPECT_EQ(hiddenBackClicks, 0);
+  EXPECT_TRUE(Ask(R"({"cmd":"click","name":"A/Twice"})")["ok"]);
+}
+
+TEST_F(AutomationTest, ClickRefusesWithAReasonAndChangesNothing) {
+  struct Case {
+    const char* name;
+    const char* reason;
+  } cases[] = {{"Nowhere", "not found"},       {"Text", "not found"},  {"Twice", "several"},
+               {"Store/Back", "hidden"},       {"Locked", "not interactable"},
+               {"Buried", "covered by Canvas/Main/Sheet"}};
+  int frame = ctx.GetTime().FrameCount();
+  for (const Case& c : cases) {
+    Json answer = Ask(Json{{"cmd", "click"}, {"name", c.name}}.dump());
+    EXPECT_FALSE(answer["ok"]) << c.name;
+    std::string error = answer.value("error", "");
+    EXPECT_EQ(error.rfind(c.reason, 0), 0u) << c.name << ": " << error;
+  }
+  EXPECT_EQ(ctx.GetTime().FrameCount(), frame) << "a refused request runs no frame";
+  EXPECT_EQ(backClicks + hiddenBackClicks, 0);
+}
+
+TEST_F(AutomationTest, HiddenScreenControlIsRefusedWhileAFadeInLetsNoTouchesYet) {
+  auto* store = scene.FindObject("Store")->GetComponent<ui::CanvasGroup>();
+  store->alpha = 0.5f;  // fading in: shown, reacting, but not catching touches yet
+  store->interactable = true;
+  Json answer = Ask(R"({"cmd":"click","name":"Store/Back"})");
+  EXPECT_FALSE(answer["ok"]);
+  EXPECT_EQ(answer["error"], "not interactable: its group lets touches through");
+  store->blocksRaycasts = true;
+  EXPECT_TRUE(Ask(R"({"cmd":"click","name":"Store/Back"})")["ok"]);
+  EXPECT_EQ(hiddenBackClicks, 1);
+}
+
+TEST_F(AutomationTest, DragMovesTheSliderAsAPointerWould) {
+  Json answer = Ask(R"({"cmd":"drag","name":"pullSlider","value":1})");
+  ASSERT_TRUE(answer["ok"]) << answer.dump();
+  EXPECT_EQ(answer["value"], 1.0);
+  EXPECT_EQ(slider->Value(), 1);
+  EXPECT_GT(slides, 3) << "the value moves through the drag, not in one jump";
+  answer = Ask(R"({"cmd":"drag","name":"pullSlider","value":0.25})");
+  EXPECT_NEAR(answer["value"].get<float>(), 0.25f, 1e-4);
+  EXPECT_FALSE(Ask(R"({"cmd":"drag","name":"Submit","value":1})")["ok"]) << "no slider";
+}
+
+TEST_F(AutomationTest, TapPressesAtAScreenPoint) {
+  EXPECT_TRUE(Ask(R"({"cmd":"tap","x":50,"y":30})")["ok"]);
+  EXPECT_EQ(backClicks, 1);
+  EXPECT_FALSE(Ask(R"({"cmd":"tap","x":50})")["ok"]);
+}
+
+TEST_F(AutomationTest, TypeRefusesReadOnlyFields) {
+  field->readOnly = true;
+  Json answer = Ask(R"({"cmd":"type","name":"NameField","text":"Bob"})");
+  EXPECT_FALSE(answer["ok"]);
+  EXPECT_EQ(field->GetText(), "old");
+}
+
+TEST_F(AutomationTest, StepAdvancesVirtualTimeInSixtiethsOfASecond) {
+  double before = ctx.GetTime().UnscaledNow();
+  int frame = ctx.GetTime().FrameCount();
+  Json answer = Ask(R"({"cmd":"step","seconds":2})");
+  ASSERT_TRUE(answer["ok"]);
+  EXPECT_EQ(ctx.GetTime().FrameCount() - frame, 120);
+  EXPECT_NEAR(answer["time"].get<double>() - before, 2, 1e-4);
+  ctx.GetTime().SetTimeScale(0);
+  answer = Ask(R"({"cmd":"step","frames":3})");
+  EXPECT_EQ(ctx.GetTime().FrameCount() - frame, 123);
+  EXPECT_FALSE(Ask(R"({"cmd":"step","seconds":-1})")["ok"]);
+}
+
+TEST_F(AutomationTest, StateHasTheEnginesPartAndRegisteredFields) {
+  server.AddState([](Json& state) { state["coins"] = 4900; });
+  ASSERT_TRUE(Ask(R"({"cmd":"tap","x":150,"y":475})")["ok"]);
+  Json state = Ask(R"({"cmd":"state"})");
+  EXPECT_TRUE(state["ok"]);
+  EXPECT_EQ(state["coins"], 4900);
+  EXPECT_EQ(state["screenSize"], Json::array({800, 600}));
+  EXPECT_EQ(state["pointer"], Json::array({150.0, 475.0}));
+  EXPECT_EQ(state["underPointer"], Json::array({"Canvas/Main/NameField/Text", "Canvas/Main/NameField"}));
+  EXPECT_GT(state["time"].get<double>(), 0);
+}
+
+TEST_F(AutomationTest, RegisteredCommandsAnswerAndRefuse) {
+  server.AddCommand("tap_color", [](const Json& r) -> Json {
+    if (r.at("color") == "PURPLE") throw Failure("no colour PURPLE on the board");
+    return {{"tapped", r["color"]}};
+  });
+  EXPECT_EQ(Ask(R"({"cmd":"tap_color","color":"RED"})"), (Json{{"ok", true}, {"tapped", "RED"}}));
+  EXPECT_EQ(Ask(R"({"cmd":"tap_color","color":"PURPLE"})"),
+            (Json{{"ok", false}, {"error", "no colour PURPLE on the board"}}));
+}
+
+TEST_F(AutomationTest, MalformedRequestsGetReadableErrors) {
+  for (const char* line : {"not json", "[1,2]", R"({"name":"x"})", R"({"cmd":"fly"})", R"({"cmd":"click"})",
+                           R"({"cmd":"click","name":5})"}) {
+    Json answer = Ask(line);
+    EXPECT_FALSE(answer["ok"]) << line;
+    EXPECT_TRUE(answer["error"].is_string()) << line;
+  }
+}
+
+TEST_F(AutomationTest, ServeAnswersLineByLineUntilQuit) {
+  std::istringstream in("{\"cmd\":\"step\",\"seconds\":0.5}\n\n{\"cmd\":\"quit\"}\n{\"cmd\":\"state\"}\n");
+  std::ostringstream out;
+  Serve(server, in, out);
+  std::istringstream answers(out.str());
+  std::string first, second, third;
+  std::getline(answers, first);
+  std::getline(answers, second);
+  EXPECT_TRUE(Json::parse(first)["ok"]);
+  EXPECT_EQ(Json::parse(second), (Json{{"ok", true}}));
+  EXPECT_FALSE(std::getline(answers, third)) << "nothing is answered after quit";
+  EXPECT_TRUE(ctx.QuitRequested());
+}
+
+}  // namespace
+}  // namespace engine::automation
