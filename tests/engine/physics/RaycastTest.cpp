@@ -103,6 +103,7 @@ TEST_F(RaycastTest, SeesCollidersMovedAddedOrSwitchedOffByCodeBeforeAnyStep) {
 }
 
 TEST_F(RaycastTest, LayerChangedAtRunTimeCountsForTheNextRay) {
+  ASSERT_EQ(world.Raycast({0, 0, 0}, {0, 0, 1}, PhysicsWorld::kUnlimited, LayerBit(kNear))->object, nearBox);
   nearBox->SetLayer(kFar);
   EXPECT_EQ(world.Raycast({0, 0, 0}, {0, 0, 1}, PhysicsWorld::kUnlimited, LayerBit(kFar))->object, nearBox);
   EXPECT_EQ(world.Raycast({0, 0, 0}, {0, 0, 1}, PhysicsWorld::kUnlimited, LayerBit(kNear)), std::nullopt);
