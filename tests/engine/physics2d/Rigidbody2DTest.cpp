@@ -118,6 +118,17 @@ TEST_F(Rigidbody2DTest, APoseSetByCodeMovesTheBodyThere) {
   EXPECT_NEAR(body->GetTransform().Position().y, 0.25f, 0.03f);
 }
 
+TEST_F(Rigidbody2DTest, ALedgeMovedAwayByCodeWakesTheBodySleepingOnIt) {
+  Floor(scene);
+  SceneObject* ledge = Box(scene, "Ledge", {0, 2}, {2, 0.2f});
+  auto* body = Box(scene, "Nugget", {0, 2.35f}, {0.5f, 0.5f})->AddComponent<Rigidbody2D>();
+  RunSeconds(context, 2);
+  ASSERT_TRUE(body->IsSleeping());
+  ledge->GetTransform().SetPosition({5, 2, 0});
+  RunSeconds(context, 2);
+  EXPECT_NEAR(body->GetTransform().Position().y, 0.25f, 0.03f);
+}
+
 TEST_F(Rigidbody2DTest, ASwitchedOffFloorLetsBodiesFallThrough) {
   SceneObject* floor = Floor(scene);
   auto* body = Box(scene, "Box", {0, 0.5f}, {0.5f, 0.5f})->AddComponent<Rigidbody2D>();
