@@ -137,12 +137,16 @@ TEST_F(CollisionTest, HandlersMayDestroyObjectsAndSwitchCollidersOff) {
   auto* firstRecorder = first->GetObject().AddComponent<Recorder>();
   auto* secondRecorder = second->GetObject().AddComponent<Recorder>();
   SceneObject* firstObject = &first->GetObject();
-  firstRecorder->onCollision = [&](const Collision&) { scene.Destroy(firstObject); };
+  int firstTold = 0;  // the recorder goes with its object
+  firstRecorder->onCollision = [&](const Collision&) {
+    ++firstTold;
+    scene.Destroy(firstObject);
+  };
   secondRecorder->onCollision = [&](const Collision&) {
     second->GetObject().GetComponent<Collider>()->SetEnabled(false);
   };
   RunSeconds(context, 1);
-  EXPECT_EQ(firstRecorder->received.size(), 1u);
+  EXPECT_EQ(firstTold, 1);
   EXPECT_EQ(secondRecorder->received.size(), 1u);
   EXPECT_EQ(floorRecorder->received.size(), 2u) << "the floor hears of both";
   EXPECT_EQ(scene.FindObject("First"), nullptr);

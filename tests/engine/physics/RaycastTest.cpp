@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/physics/CylinderCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
 
@@ -70,6 +71,44 @@ TEST_F(RaycastTest, RaycastAllGivesEveryHitNearestFirst) {
   EXPECT_NEAR(hits[1].distance, 14.5f, 1e-4f);
   EXPECT_EQ(world.RaycastAll({0, 0, 20}, {0, 0, -1}, 12).size(), 1u);
   EXPECT_TRUE(world.RaycastAll({0, 0, 20}, {0, 0, -1}, PhysicsWorld::kUnlimited, LayerBit(3)).empty());
+}
+
+TEST(RaycastShapes, EachShapeIsHitAtItsSurface) {
+  struct Case {
+    const char* name;
+    void (*add)(SceneObject&);
+    float side, top;  // distances of a ray along +z from z = -5 and of one down from y = 10
+  };
+  const Case cases[] = {
+      {"box", [](SceneObject& o) { o.AddComponent<BoxCollider>()->SetSize({2, 3, 1}); }, 4.5f, 8.5f},
+      {"sphere", [](SceneObject& o) { o.AddComponent<SphereCollider>()->SetRadius(0.75f); }, 4.25f, 9.25f},
+      {"cylinder",
+       [](SceneObject& o) {
+         auto* peg = o.AddComponent<CylinderCollider>();
+         peg->SetRadius(0.5f);
+         peg->SetHeight(3);
+       },
+       4.5f, 8.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Context context;
+    Scene& scene = context.CreateEmptyScene();
+    SceneObject* object = scene.CreateObject(c.name);
+    c.add(*object);
+    PhysicsWorld& world = scene.System<PhysicsWorld>();
+    auto side = world.Raycast({0, 0, -5}, {0, 0, 1});
+    ASSERT_TRUE(side);
+    EXPECT_NEAR(side->distance, c.side, 2e-3f);
+    EXPECT_NEAR(side->normal.z, -1, 1e-3f);
+    auto top = world.Raycast({0, 10, 0}, {0, -1, 0});
+    ASSERT_TRUE(top);
+    EXPECT_NEAR(top->distance, c.top, 2e-3f);
+    EXPECT_NEAR(top->normal.y, 1, 1e-3f);
+
+    object->GetTransform().SetLocalScale({2, 2, 2});
+    EXPECT_NEAR(world.Raycast({0, 0, -5}, {0, 0, 1})->distance, 5 - 2 * (5 - c.side), 4e-3f) << "scaled";
+  }
 }
 
 TEST_F(RaycastTest, NoDirectionHitsNothing) { EXPECT_FALSE(world.Raycast({0, 0, 0}, {0, 0, 0})); }
