@@ -1,7 +1,7 @@
 #pragma once
-// Three dice (cubes of 0.4, mass 1) thrown onto a walled board: a 4 × 4 floor with its top at
-// y = 0 and walls 0.2 thick up to y = 3 on every side. Shared by the determinism tests and the
-// physics benchmark.
+// Three dice (cubes of 0.4, mass 1) thrown onto a walled board: a 4 × 4 floor (layer kFloorLayer)
+// with its top at y = 0 and walls 0.2 thick up to y = 3 on every side. Shared by the determinism
+// tests and the physics benchmark.
 #include <array>
 #include <string>
 
@@ -15,10 +15,11 @@ namespace physics_test {
 class DiceBoard {
  public:
   static constexpr float kHalf = 2.0f;  // half the floor's width
+  static constexpr int kFloorLayer = 8;
 
   explicit DiceBoard(engine::Scene& scene) {
     using engine::Vec3;
-    Static(scene, {0, -0.1f, 0}, {2 * kHalf, 0.2f, 2 * kHalf}, {0.857f, 0.681f});
+    Static(scene, {0, -0.1f, 0}, {2 * kHalf, 0.2f, 2 * kHalf}, {0.857f, 0.681f})->SetLayer(kFloorLayer);
     const engine::physics::PhysicsMaterial wall{0.3f, 0.571f};
     const float across = 2 * kHalf + 0.4f;
     Static(scene, {kHalf + 0.1f, 1.5f, 0}, {0.2f, 3, across}, wall);
@@ -47,6 +48,17 @@ class DiceBoard {
     }
   }
 
+  // Whether a face of the die lies on the floor: one of six rays of 0.3 from its centre along its
+  // faces meets the floor.
+  bool Readable(engine::physics::PhysicsWorld& world, const engine::physics::Rigidbody& die) const {
+    const engine::Transform& t = die.GetTransform();
+    for (engine::Vec3 face : {engine::Vec3(1, 0, 0), engine::Vec3(-1, 0, 0), engine::Vec3(0, 1, 0),
+                              engine::Vec3(0, -1, 0), engine::Vec3(0, 0, 1), engine::Vec3(0, 0, -1)})
+      if (world.Raycast(t.Position(), t.TransformDirection(face), 0.3f, engine::physics::LayerBit(kFloorLayer)))
+        return true;
+    return false;
+  }
+
   bool AllSleeping() const {
     for (auto* die : dice)
       if (!die->IsSleeping()) return false;
@@ -56,13 +68,14 @@ class DiceBoard {
   std::array<engine::physics::Rigidbody*, 3> dice{};
 
  private:
-  static void Static(engine::Scene& scene, engine::Vec3 position, engine::Vec3 size,
-                     engine::physics::PhysicsMaterial material) {
+  static engine::SceneObject* Static(engine::Scene& scene, engine::Vec3 position, engine::Vec3 size,
+                                     engine::physics::PhysicsMaterial material) {
     engine::SceneObject* object = scene.CreateObject("Board");
     object->GetTransform().SetPosition(position);
     auto* box = object->AddComponent<engine::physics::BoxCollider>();
     box->SetSize(size);
     box->SetMaterial(material);
+    return object;
   }
 };
 

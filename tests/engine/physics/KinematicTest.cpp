@@ -104,6 +104,33 @@ TEST(Kinematic, AKinematicBodyMovedByCodePushesWithItsVelocity) {
   EXPECT_NEAR(paddle->Velocity().x, 1, 0.01f);
 }
 
+// Turns its object about the vertical axis at a steady rate, step by step.
+class Turner : public Component {
+ public:
+  void FixedUpdate() override {
+    angle += degreesPerSecond * GetContext().GetTime().DeltaTime();
+    GetTransform().SetEulerAngles({0, angle, 0});
+  }
+  float degreesPerSecond = -100;
+  float angle = 0;
+};
+
+TEST(Kinematic, AKinematicChildTurnedThroughItsParentMovesWithTheParentsVelocity) {
+  HeldBox held;
+  held.hinge->AddComponent<Turner>();
+  RunSeconds(held.context, 0.2f);
+  const float omega = glm::radians(-100.0f);
+  EXPECT_NEAR(held.tray->AngularVelocity().y, omega, 1e-3f);
+  // The tray's centre is 1.2 m from the hinge: it sweeps along at |ω|·1.2, square to its length
+  // (along the chord of the last step, which turns it 2°).
+  Vec3 velocity = held.tray->Velocity();
+  Vec3 fromHinge = held.tray->GetTransform().Position() - held.hinge->GetTransform().Position();
+  EXPECT_NEAR(glm::length(velocity), std::abs(omega) * 1.2f, 0.01f);
+  float offSquare = glm::degrees(std::asin(glm::dot(glm::normalize(velocity), glm::normalize(fromHinge))));
+  EXPECT_LT(std::abs(offSquare), 1.5f);
+  EXPECT_NEAR(glm::cross(fromHinge, velocity).y, omega * 1.2f * 1.2f, 0.01f) << "turning the same way";
+}
+
 TEST(Kinematic, TeleportMovesAKinematicBodyWithoutSweepingWhatItCarries) {
   struct Case {
     bool teleport;
