@@ -10,11 +10,16 @@
 //   4 the poses of the dynamic bodies that moved are written to their Transforms;
 //   5 every pair of colliders that began touching is told, both ways, through
 //     Component::OnCollisionEnter on each component of each of the two objects (disabled ones
-//     too, so that they can enable themselves).
+//     too, so that they can enable themselves). A pair that stays in contact, awake or asleep,
+//     is not told again; one that parts and meets again is.
 //
 // Layers: a pair of colliders collides only when the collision matrix lets their objects'
-// layers collide (all pairs do until told otherwise). A ray cast sees a collider only when the
-// bit of its object's layer is set in the mask.
+// layers collide (all pairs do until told otherwise; static and kinematic bodies never collide
+// with each other). A ray cast sees a collider only when the bit of its object's layer is set in
+// the mask. The names of the layers are in the context's LayerTable.
+//
+// Bodies belong to the world of the scene their object was built in; an object carried into
+// another scene (DontDestroyOnLoad) leaves its physics behind.
 //
 // Determinism: the same scene built the same way, with the same poses, velocities and frame
 // times, gives the same poses bit for bit (the build keeps floating-point contraction off).
