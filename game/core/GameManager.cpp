@@ -1,0 +1,83 @@
+#include "game/core/GameManager.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/CanvasScaler.h"
+#include "game/core/PoolManager.h"
+#include "game/core/UIHelper.h"
+#include "game/core/UIManager.h"
+#include "game/play/BetController.h"
+
+void GameManager::Awake() {
+  SetIsConnectedToInternet();
+  FindControllers();
+  UIHelper::canvasScaler = UIManager::instance()->GetComponent<engine::ui::CanvasScaler>();
+  UIHelper::UpdateUIScale(false);
+}
+
+void GameManager::FindControllers() {
+  engine::Scene& scene = GetScene();
+  poolManager = scene.FindObjectOfType<PoolManager>();
+  betController = scene.FindObjectOfType<BetController>();
+}
+
+void GameManager::Start() { UIHelper::UpdateUIScale(true); }
+
+void GameManager::Update() { UIHelper::UpdateUIScale(false); }
+
+void GameManager::OnApplicationFocus(bool /*hasFocus*/) { SetIsConnectedToInternet(); }
+
+void GameManager::SetIsConnectedToInternet() {}
+
+void GameManager::SetGameState(GameState state) {
+  _previousState = _currentState;
+  _currentState = state;
+  ApplyEntryEffects(state);
+}
+
+void GameManager::ZoomOut() {}
+
+void GameManager::ApplyEntryEffects(GameState state) {
+  engine::Time& time = GetContext().GetTime();
+  switch (state) {
+    case GameState::MainMenu:
+      ZoomOut();
+      time.SetTimeScale(1);
+      break;
+    case GameState::InGame:
+    case GameState::GameOver:
+      time.SetTimeScale(1);
+      break;
+    case GameState::Pause:
+      time.SetTimeScale(0);
+      break;
+    case GameState::LevelMenu:
+      time.SetTimeScale(1);
+      ResetControllers();
+      ZoomOut();
+      break;
+    default:
+      break;
+  }
+}
+
+void GameManager::ResetControllers() {
+  if (betController) betController->ResetAllBets();
+}
+
+engine::Color GameManager::GetColor(ColorType type) {
+  switch (type) {
+    case ColorType::RED: return {1, 0, 0, 1};
+    case ColorType::GREEN: return {0, 1, 0, 1};
+    case ColorType::WHITE: return {1, 1, 1, 1};
+    case ColorType::BLUE: return {0, 0, 1, 1};
+    case ColorType::PINK: return {1, 0, 1, 1};
+    case ColorType::YELLOW: return {1, 0.92156863f, 0.015686275f, 1};
+    default: return {1, 1, 1, 1};
+  }
+}
+
+engine::render::SpritePtr GameManager::GetColorSprite(ColorType type) {
+  GameManager* gm = instance();
+  auto i = static_cast<std::size_t>(type);
+  return (gm && i < gm->colorSprite.size()) ? gm->colorSprite[i] : nullptr;
+}

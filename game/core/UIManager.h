@@ -1,0 +1,34 @@
+#pragma once
+// The registry from game state to screen panel, and the only way a screen is entered or left.
+#include <map>
+#include <vector>
+
+#include "engine/core/MonoSingleton.h"
+#include "game/core/BasicController.h"
+#include "game/core/UIData.h"
+
+class UIManager : public engine::MonoSingleton<UIManager> {
+ public:
+  // Enters the screen of `type` (its controller's OnEnter); nothing without a registered panel.
+  void Show(GameState type);
+  // Leaves the screen of `type` (its controller's OnExit); nothing without a registered panel.
+  void Hide(GameState type);
+  void Show(GameState type, float /*time*/) { Show(type); }
+  void Hide(GameState type, float /*time*/) { Hide(type); }
+  // The component of class T on the registered panel or its nearest ancestor that has one.
+  template <class T>
+  T* GetContoller(GameState type) const {
+    auto it = uiDictionary.find(type);
+    return it == uiDictionary.end() ? nullptr : it->second->GetComponentInParent<T>();
+  }
+
+  std::vector<UIData> uiData;  // set when the scene is built
+  std::map<GameState, engine::SceneObject*> uiDictionary;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  BasicController* ControllerOf(GameState type) const;
+};
