@@ -11,6 +11,7 @@
 #include "engine/automation/Serve.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/Renderer.h"
+#include "game/scenes/MainScene.h"
 #include "engine/core/Context.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Paths.h"
@@ -95,8 +96,8 @@ int main(int argc, char** argv) {
   if (options->headless) engine::app::ProvideHeadlessServices(ctx, std::string(QUORVELLA_ASSETS_DIR) + "/Resources");
   else if (!(window = OpenWindow(ctx, *options))) return 1;
   if (window) FeedInput(ctx, *window);
-  ctx.RegisterScene(0, "Main", [](engine::Scene&) {});
-  ctx.LoadScene(0);
+  ctx.RegisterScene(kMainSceneIndex, "Main", BuildMainScene);
+  ctx.LoadScene(kMainSceneIndex);
   if (options->automation) {
     Automate(ctx, window.get());
     return 0;
