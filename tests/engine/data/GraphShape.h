@@ -1,0 +1,52 @@
+#pragma once
+// Whether two graphs hold the same objects and values, whatever their ids.
+#include <map>
+
+#include "engine/data/Graph.h"
+
+namespace testing_nrbf {
+
+class GraphShape {
+ public:
+  GraphShape(const engine::data::Graph& a, const engine::data::Graph& b) : a_(a), b_(b) {}
+
+  bool Same() { return SameValue(engine::data::ObjectRef{a_.rootId}, engine::data::ObjectRef{b_.rootId}); }
+
+ private:
+  bool SameValue(const engine::data::Value& x, const engine::data::Value& y) {
+    const auto* rx = std::get_if<engine::data::ObjectRef>(&x);
+    const auto* ry = std::get_if<engine::data::ObjectRef>(&y);
+    if (!rx || !ry) return x == y;
+    auto [it, first] = seen_.emplace(rx->id, ry->id);
+    if (!first) return it->second == ry->id;
+    const engine::data::Object* ox = a_.Find(rx->id);
+    const engine::data::Object* oy = b_.Find(ry->id);
+    if (!ox || !oy || ox->index() != oy->index()) return false;
+    if (const auto* s = std::get_if<std::string>(ox)) return *s == std::get<std::string>(*oy);
+    if (const auto* c = std::get_if<engine::data::ClassObject>(ox)) return SameClass(*c, std::get<engine::data::ClassObject>(*oy));
+    return SameArray(std::get<engine::data::ArrayObject>(*ox), std::get<engine::data::ArrayObject>(*oy));
+  }
+  bool SameClass(const engine::data::ClassObject& x, const engine::data::ClassObject& y) {
+    if (x.name != y.name || x.library != y.library || x.systemClass != y.systemClass) return false;
+    if (x.members.size() != y.members.size()) return false;
+    for (std::size_t i = 0; i < x.members.size(); ++i)
+      if (x.members[i].name != y.members[i].name || x.members[i].type != y.members[i].type ||
+          !SameValue(x.members[i].value, y.members[i].value))
+        return false;
+    return true;
+  }
+  bool SameArray(const engine::data::ArrayObject& x, const engine::data::ArrayObject& y) {
+    if (x.record != y.record || x.shape != y.shape || x.elementType != y.elementType || x.lengths != y.lengths ||
+        x.lowerBounds != y.lowerBounds || x.elements.size() != y.elements.size())
+      return false;
+    for (std::size_t i = 0; i < x.elements.size(); ++i)
+      if (!SameValue(x.elements[i], y.elements[i])) return false;
+    return true;
+  }
+
+  const engine::data::Graph& a_;
+  const engine::data::Graph& b_;
+  std::map<std::int32_t, std::int32_t> seen_;
+};
+
+}  // namespace testing_nrbf
