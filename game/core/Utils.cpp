@@ -26,15 +26,18 @@ std::string Stamp(const engine::DateTime& t) {
 }
 
 engine::Routine InternetCheck(std::function<void(bool)> callback, std::string url, engine::Component* host) {
+  // Shared with the request, which may outlive this routine.
   auto answer = std::make_shared<std::optional<bool>>();
   if (url.empty()) {
-    co_await engine::NextFrame{};
     *answer = false;
   } else {
     engine::net::HttpClient::In(host->GetContext())
         .Get(url, [answer](const engine::net::HttpResult& r) { *answer = r.Succeeded(); }, host);
-    co_await engine::WaitUntil{[answer] { return answer->has_value(); }};
   }
+  // GCC 12 releases the captures of a lambda written inside a co_await expression one time too many
+  // (a captured shared_ptr frees its object early): capture only a plain pointer there.
+  const std::optional<bool>* seen = answer.get();
+  co_await engine::WaitUntil{[seen] { return seen->has_value(); }};
   if (callback) callback(**answer);
 }
 
