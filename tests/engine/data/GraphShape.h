@@ -1,5 +1,6 @@
 #pragma once
-// Whether two graphs hold the same objects and values, whatever their ids.
+// Whether two graphs hold the same objects and values, whatever their ids. Strings compare by
+// text (they cannot change, so sharing one is no difference); classes and arrays by identity.
 #include <map>
 
 #include "engine/data/Graph.h"
@@ -17,12 +18,14 @@ class GraphShape {
     const auto* rx = std::get_if<engine::data::ObjectRef>(&x);
     const auto* ry = std::get_if<engine::data::ObjectRef>(&y);
     if (!rx || !ry) return x == y;
+    const auto* sx = a_.FindString(rx->id);
+    const auto* sy = b_.FindString(ry->id);
+    if (sx || sy) return sx && sy && *sx == *sy;
     auto [it, first] = seen_.emplace(rx->id, ry->id);
     if (!first) return it->second == ry->id;
     const engine::data::Object* ox = a_.Find(rx->id);
     const engine::data::Object* oy = b_.Find(ry->id);
     if (!ox || !oy || ox->index() != oy->index()) return false;
-    if (const auto* s = std::get_if<std::string>(ox)) return *s == std::get<std::string>(*oy);
     if (const auto* c = std::get_if<engine::data::ClassObject>(ox)) return SameClass(*c, std::get<engine::data::ClassObject>(*oy));
     return SameArray(std::get<engine::data::ArrayObject>(*ox), std::get<engine::data::ArrayObject>(*oy));
   }
