@@ -240,6 +240,7 @@ class Parser {
     std::int32_t id = in_.I32("library id");
     if (id == 0) Fail(at, "library id 0");
     std::string name = in_.String("library name");
+    if (name.empty()) Fail(at, "library " + Num(id) + " has an empty name");
     if (!libraries_.emplace(id, std::move(name)).second) Fail(at, "library id " + Num(id) + " is defined twice");
   }
 

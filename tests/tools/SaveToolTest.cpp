@@ -88,10 +88,26 @@ TEST_F(SaveToolTest, DumpThenWriteGivesTheSameFile) {
 
 TEST_F(SaveToolTest, JsonKeepsEveryKindOfObject) {
   const engine::data::Graph original = testing_nrbf::RichGraph();
-  const json j = ToJson(original);
+  json j;
+  ASSERT_EQ(ToJson(original, j), "");
   engine::data::Graph back;
   ASSERT_EQ(FromJson(json::parse(j.dump()), back), "");
   EXPECT_TRUE(testing_nrbf::GraphShape(original, back).Same());
+}
+
+TEST_F(SaveToolTest, AGraphTooDeepForJsonIsRefused) {
+  engine::data::Graph g;
+  const engine::data::MemberType next{engine::data::BinaryType::Class, engine::data::PrimitiveType::Null, "N", "lib"};
+  engine::data::Value link = engine::data::Null{};
+  for (int i = 0; i < 150; ++i) link = g.Add(engine::data::ClassObject{"N", "lib", false, {{"next", next, link}}});
+  g.rootId = std::get<engine::data::ObjectRef>(link).id;
+  json j;
+  EXPECT_EQ(ToJson(g, j), "objects nest deeper than 100 levels");
+  const std::string file = Put("deep.dat", engine::data::WriteMessage(g).bytes);
+  ToolRun r = Tool("dump", file);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("nest deeper than 100"), std::string::npos);
+  EXPECT_EQ(Tool("check", file).status, 0);
 }
 
 TEST_F(SaveToolTest, AnEditedDumpWritesTheEditedRecord) {

@@ -14,6 +14,9 @@ struct Refusal {
   std::string message;
 };
 
+// Objects inside objects that the JSON form shows; deeper graphs are refused, not overflowed.
+constexpr int kMaxDepth = 100;
+
 const char* KindName(engine::DateTimeKind k) {
   switch (k) {
     case engine::DateTimeKind::Utc: return "Utc";
@@ -48,6 +51,13 @@ class Printer {
     const d::Object& o = graph_.objects.at(id);
     if (const auto* s = std::get_if<std::string>(&o)) return *s;
     if (!printed_.insert(id).second) return json{{"ref", id}};
+    if (++depth_ > kMaxDepth) throw Refusal{"objects nest deeper than " + std::to_string(kMaxDepth) + " levels"};
+    json out = Print(id, o);
+    --depth_;
+    return out;
+  }
+
+  json Print(std::int32_t id, const d::Object& o) {
     json out = json::object();
     if (references_[id] > 1) out["id"] = id;
     if (const auto* c = std::get_if<d::ClassObject>(&o)) {
@@ -116,6 +126,7 @@ class Printer {
   const d::Graph& graph_;
   std::map<std::int32_t, int> references_;
   std::set<std::int32_t> printed_;
+  int depth_ = 0;
 };
 
 // ---- JSON to Graph ----
@@ -171,6 +182,7 @@ class Builder {
 
   // Adds an object (class or array) and returns its graph id.
   std::int32_t Object(const json& j, const std::string& at) {
+    if (++depth_ > kMaxDepth) throw Refusal{at + ": objects nest deeper than " + std::to_string(kMaxDepth) + " levels"};
     std::int32_t id;
     if (j.contains("id")) {
       if (!j["id"].is_number_integer()) throw Refusal{at + ".id: expected an integer"};
@@ -181,6 +193,7 @@ class Builder {
       id = next_++;
     }
     graph_.objects[id] = j.contains("class") ? d::Object{Class(j, at)} : d::Object{Array(j, at)};
+    --depth_;
     return id;
   }
 
@@ -346,11 +359,19 @@ class Builder {
   std::map<std::int64_t, std::int32_t> ids_;  // JSON id -> graph id
   std::set<std::int64_t> defined_;
   std::int32_t next_ = 1;
+  int depth_ = 0;
 };
 
 }  // namespace
 
-nlohmann::json ToJson(const engine::data::Graph& graph) { return Printer(graph).Root(); }
+std::string ToJson(const engine::data::Graph& graph, nlohmann::json& json) {
+  try {
+    json = Printer(graph).Root();
+  } catch (const Refusal& r) {
+    return r.message;
+  }
+  return {};
+}
 
 std::string FromJson(const nlohmann::json& json, engine::data::Graph& graph) {
   engine::data::Graph built;

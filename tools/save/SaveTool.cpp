@@ -36,7 +36,12 @@ int Dump(const std::string& path, std::ostream& out, std::ostream& err) {
   engine::data::ReadResult read;
   std::size_t size = 0;
   if (!Read(path, read, size, err)) return 1;
-  out << ToJson(read.graph).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+  nlohmann::json json;
+  if (std::string error = ToJson(read.graph, json); !error.empty()) {
+    err << "quorvella-save: " << path << ": " << error << "\n";
+    return 1;
+  }
+  out << json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
   return 0;
 }
 
