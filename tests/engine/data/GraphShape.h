@@ -1,6 +1,7 @@
 #pragma once
 // Whether two graphs hold the same objects and values, whatever their ids. Strings compare by
 // text (they cannot change, so sharing one is no difference); classes and arrays by identity.
+#include <bit>
 #include <map>
 
 #include "engine/data/Graph.h"
@@ -17,7 +18,7 @@ class GraphShape {
   bool SameValue(const engine::data::Value& x, const engine::data::Value& y) {
     const auto* rx = std::get_if<engine::data::ObjectRef>(&x);
     const auto* ry = std::get_if<engine::data::ObjectRef>(&y);
-    if (!rx || !ry) return x == y;
+    if (!rx || !ry) return SamePlain(x, y);
     const auto* sx = a_.FindString(rx->id);
     const auto* sy = b_.FindString(ry->id);
     if (sx || sy) return sx && sy && *sx == *sy;
@@ -28,6 +29,14 @@ class GraphShape {
     if (!ox || !oy || ox->index() != oy->index()) return false;
     if (const auto* c = std::get_if<engine::data::ClassObject>(ox)) return SameClass(*c, std::get<engine::data::ClassObject>(*oy));
     return SameArray(std::get<engine::data::ArrayObject>(*ox), std::get<engine::data::ArrayObject>(*oy));
+  }
+  // Floats by their bits, so that a NaN equals itself.
+  static bool SamePlain(const engine::data::Value& x, const engine::data::Value& y) {
+    if (const auto* f = std::get_if<float>(&x))
+      return std::holds_alternative<float>(y) && std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(y));
+    if (const auto* d = std::get_if<double>(&x))
+      return std::holds_alternative<double>(y) && std::bit_cast<std::uint64_t>(*d) == std::bit_cast<std::uint64_t>(std::get<double>(y));
+    return x == y;
   }
   bool SameClass(const engine::data::ClassObject& x, const engine::data::ClassObject& y) {
     if (x.name != y.name || x.library != y.library || x.systemClass != y.systemClass) return false;
