@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 
 namespace app {
@@ -27,6 +28,8 @@ const char* UsageText() {
          "  --data-dir DIR        where the player's files live (default: $QUORVELLA_DATA_DIR,\n"
          "                        else $XDG_DATA_HOME/quorvella, else ~/.local/share/quorvella)\n"
          "  --size WxH            window or screen size in pixels (default 1920x1080, fitted)\n"
+         "  --screenshot FILE     write a PNG of the frame (windowed only)\n"
+         "  --screenshot-at SECS  when to take it, in seconds after the start (default 0)\n"
          "  --help                this text\n";
 }
 
@@ -75,10 +78,24 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         error = "--size needs WIDTHxHEIGHT in pixels, such as 1280x720, not \"" + v + "\"";
         return std::nullopt;
       }
+    } else if (arg == "--screenshot") {
+      if (!value(o.screenshotPath)) return std::nullopt;
+    } else if (arg == "--screenshot-at") {
+      if (!value(v)) return std::nullopt;
+      char* end = nullptr;
+      o.screenshotAt = std::strtod(v.c_str(), &end);
+      if (v.empty() || *end != '\0' || !(o.screenshotAt >= 0)) {
+        error = "--screenshot-at needs seconds, such as 2.5, not \"" + v + "\"";
+        return std::nullopt;
+      }
     } else {
       error = "unknown option \"" + arg + "\"";
       return std::nullopt;
     }
+  }
+  if (o.headless && !o.screenshotPath.empty()) {
+    error = "--screenshot needs a window (it cannot be used with --headless)";
+    return std::nullopt;
   }
   return o;
 }

@@ -13,6 +13,8 @@ struct Options {
   std::optional<std::uint64_t> seed;      // random seed (else from the system)
   std::string dataDir;                    // empty: the default data directory
   int width = 0, height = 0;              // 0: 1920 x 1080 scaled to fit the desktop
+  std::string screenshotPath;             // windowed: write a PNG of the frame here
+  double screenshotAt = 0;                // real seconds after the start
 };
 
 // Parses argv; on a bad command line returns nullopt and fills `error`.

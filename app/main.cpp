@@ -3,6 +3,8 @@
 #include <random>
 
 #include "app/Options.h"
+#include "engine/app/HeadlessServices.h"
+#include "engine/app/WindowRunner.h"
 #include "engine/core/Context.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Paths.h"
@@ -26,6 +28,18 @@ void SetUpPlatform(engine::Context& ctx, const app::Options& options) {
     ctx.GetScreen().height = options.height;
   }
 }
+
+std::unique_ptr<engine::app::WindowRunner> OpenWindow(engine::Context& ctx, const app::Options& options) {
+  engine::app::WindowOptions window;
+  window.size = {options.width, options.height};
+  window.resourcesRoot = std::string(QUORVELLA_ASSETS_DIR) + "/Resources";
+  window.screenshotPath = options.screenshotPath;
+  window.screenshotAtSeconds = options.screenshotAt;
+  std::string error;
+  auto runner = engine::app::WindowRunner::Open(ctx, window, error);
+  if (!runner) std::fprintf(stderr, "quorvella: %s (try --headless)\n", error.c_str());
+  return runner;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,8 +55,15 @@ int main(int argc, char** argv) {
   }
   engine::Context ctx;
   SetUpPlatform(ctx, *options);
+  std::unique_ptr<engine::app::WindowRunner> window;
+  if (options->headless) engine::app::ProvideHeadlessServices(ctx, std::string(QUORVELLA_ASSETS_DIR) + "/Resources");
+  else if (!(window = OpenWindow(ctx, *options))) return 1;
   ctx.RegisterScene(0, "Main", [](engine::Scene&) {});
   ctx.LoadScene(0);
+  if (window) {
+    window->Run(options->frames);
+    return 0;
+  }
   long long frame = 0;
   while (!ctx.QuitRequested()) {
     if (options->frames && frame >= *options->frames) ctx.Quit();

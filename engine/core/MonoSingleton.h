@@ -24,7 +24,7 @@ class MonoSingleton : public Component {
     if (!found && context) found = context->PersistentScene().FindObjectOfType<T>();
     if (!found) {
       LogWarning("No instance of " + TypeName<T>() + ", a temporary one is created.");
-      if (scene) found = scene->CreateObject("Temp Instance of " + TypeName<T>())->AddComponent<T>();
+      if (scene) found = scene->CreateObject("Temp Instance of " + TypeName<T>())->template AddComponent<T>();
       if (!found) {
         LogError("Problem during the creation of " + TypeName<T>());
         return nullptr;

@@ -1,0 +1,120 @@
+#include "engine/app/WindowRunner.h"
+
+#include <SDL.h>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/MixerAudioBackend.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/render/GlRenderBackend.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine::app {
+namespace {
+double Seconds() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SleepUntil(double due) {
+  for (double now = Seconds(); now < due; now = Seconds()) {
+    double left = due - now;
+    // SDL_Delay may oversleep by a millisecond or two: sleep the bulk, spin the rest.
+    if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.0015) * 1000));
+  }
+}
+
+std::unique_ptr<audio::AudioBackend> OpenSound(Context& ctx) {
+  std::string error;
+  if (auto mixer = audio::MixerAudioBackend::Open(error)) return mixer;
+  ctx.GetLog().Warning(error + "; playing without sound");
+  return std::make_unique<audio::NullAudioBackend>();
+}
+}  // namespace
+
+std::unique_ptr<WindowRunner> WindowRunner::Open(Context& ctx, WindowOptions options, std::string& error) {
+  auto window = Window::Open(options.title, options.size, error);
+  if (!window) return nullptr;
+  return std::unique_ptr<WindowRunner>(new WindowRunner(ctx, std::move(options), std::move(window)));
+}
+
+WindowRunner::WindowRunner(Context& ctx, WindowOptions options, std::unique_ptr<Window> window)
+    : ctx_(ctx), options_(std::move(options)), window_(std::move(window)) {
+  WindowSize size = window_->DrawableSize();
+  ctx_.GetScreen().width = size.width;
+  ctx_.GetScreen().height = size.height;
+  ctx_.GetScreen().dpi = window_->Dpi();
+  auto fonts = render::FontLibrary::LoadDefault();
+  if (!fonts) ctx_.GetLog().Error(std::string("no font at ") + render::kDefaultFontFile + "; texts are not drawn");
+  ctx_.Provide(std::make_unique<render::TextureCache>(options_.resourcesRoot));
+  ctx_.Provide(std::make_unique<render::Renderer>(ctx_, std::make_unique<render::GlRenderBackend>(std::move(fonts))));
+  ctx_.Provide(std::make_unique<audio::AudioSystem>(ctx_, OpenSound(ctx_), options_.resourcesRoot));
+  startTime_ = lastTime_ = Seconds();
+}
+
+WindowRunner::~WindowRunner() {
+  // The OpenGL objects and the sound device go while the window and SDL are still there.
+  ctx_.Provide(std::make_unique<render::Renderer>(ctx_, std::make_unique<render::NullRenderBackend>()));
+  ctx_.Provide(std::make_unique<audio::AudioSystem>(ctx_, std::make_unique<audio::NullAudioBackend>(),
+                                                    options_.resourcesRoot));
+}
+
+void WindowRunner::Handle(const SDL_Event& event) {
+  if (eventHandler_) eventHandler_(event);
+  if (event.type == SDL_QUIT) {
+    ctx_.Quit();
+  } else if (event.type == SDL_WINDOWEVENT) {
+    switch (event.window.event) {
+      case SDL_WINDOWEVENT_FOCUS_GAINED: ctx_.SetFocus(true); break;
+      case SDL_WINDOWEVENT_FOCUS_LOST: ctx_.SetFocus(false); break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        WindowSize size = window_->DrawableSize();
+        ctx_.GetScreen().width = size.width;
+        ctx_.GetScreen().height = size.height;
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+void WindowRunner::PollEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Handle(event);
+}
+
+void WindowRunner::ApplyFrameRate() {
+  int target = ctx_.GetTime().TargetFrameRate();
+  if (target == vsyncFor_) return;
+  vsyncFor_ = target;
+  window_->SetVsync(target <= 0);
+}
+
+void WindowRunner::TakeScreenshot() {
+  if (options_.screenshotPath.empty() || screenshotTaken_) return;
+  if (Seconds() - startTime_ < options_.screenshotAtSeconds) return;
+  screenshotTaken_ = true;
+  auto* renderer = ctx_.Find<render::Renderer>();
+  std::string error = renderer ? renderer->SaveScreenshot(options_.screenshotPath) : "no renderer";
+  if (error.empty()) ctx_.GetLog().Info("screenshot written to " + options_.screenshotPath);
+  else ctx_.GetLog().Error("screenshot: " + error);
+}
+
+void WindowRunner::Step() {
+  ApplyFrameRate();
+  PollEvents();
+  double now = Seconds();
+  auto delta = static_cast<float>(now - lastTime_);
+  lastTime_ = now;
+  ctx_.Frame(delta);
+  TakeScreenshot();
+  window_->Swap();
+  SleepUntil(pacer_.NextFrame(Seconds(), ctx_.GetTime().TargetFrameRate(), window_->RefreshRate()));
+}
+
+void WindowRunner::Run(std::optional<long long> frames) {
+  for (long long n = 0; !ctx_.QuitRequested() && (!frames || n < *frames); ++n) Step();
+  ctx_.Quit();  // as the application leaves: quit notifications run once
+}
+
+}  // namespace engine::app

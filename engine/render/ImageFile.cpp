@@ -1,0 +1,26 @@
+#include "engine/render/ImageFile.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <cstring>
+
+namespace engine::render {
+
+TexturePtr LoadImageFile(const std::string& file) {
+  int w = 0, h = 0, channels = 0;
+  unsigned char* data = stbi_load(file.c_str(), &w, &h, &channels, 4);
+  if (!data) return nullptr;
+  std::vector<std::uint8_t> pixels(data, data + static_cast<std::size_t>(w) * h * 4);
+  stbi_image_free(data);
+  return std::make_shared<Texture>(w, h, std::move(pixels), file);
+}
+
+std::string WritePngFile(const std::string& file, const Texture& image) {
+  if (image.Width() <= 0 || image.Height() <= 0) return "the image is empty";
+  if (!stbi_write_png(file.c_str(), image.Width(), image.Height(), 4, image.Pixels().data(), image.Width() * 4))
+    return "cannot write " + file + ": " + std::strerror(errno);
+  return "";
+}
+
+}  // namespace engine::render

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/Options.h"
+
+namespace {
+
+std::optional<app::Options> Parse(std::vector<std::string> args, std::string& error) {
+  args.insert(args.begin(), "quorvella");
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  return app::ParseOptions(static_cast<int>(argv.size()), argv.data(), error);
+}
+
+TEST(OptionsTest, ParsesEveryOption) {
+  std::string error;
+  auto o = Parse({"--headless", "--frames", "600", "--seed", "17", "--data-dir", "/tmp/q", "--size", "2340x1080"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->headless);
+  EXPECT_EQ(*o->frames, 600);
+  EXPECT_EQ(*o->seed, 17u);
+  EXPECT_EQ(o->dataDir, "/tmp/q");
+  EXPECT_EQ(o->width, 2340);
+  EXPECT_EQ(o->height, 1080);
+}
+
+TEST(OptionsTest, RefusesBadValuesWithAReadableReason) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string reason;
+  } cases[] = {
+      {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "-3"}, "--frames needs a whole number"},
+      {{"--seed", "abc"}, "--seed needs a whole number"},
+      {{"--size", "1920"}, "--size needs WIDTHxHEIGHT"},
+      {{"--size", "0x100"}, "--size needs WIDTHxHEIGHT"},
+      {{"--data-dir", ""}, "--data-dir needs a directory"},
+      {{"--fly"}, "unknown option \"--fly\""},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Parse(c.args, error));
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// The windowed main loop in a real window under the X server.
+#include "engine/app/WindowRunner.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "engine/app/HeadlessServices.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/Renderer.h"
+
+namespace engine::app {
+namespace {
+
+class Watcher : public Component {
+ public:
+  std::vector<bool> focus;
+  int quits = 0;
+  void OnApplicationFocus(bool hasFocus) override { focus.push_back(hasFocus); }
+  void OnApplicationQuit() override { ++quits; }
+};
+
+class WindowRunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string error;
+    WindowOptions options;
+    options.size = {480, 270};
+    runner = WindowRunner::Open(ctx, options, error);
+    ASSERT_NE(runner, nullptr) << error << " (run the gl tests under xvfb-run)";
+    watcher = ctx.CreateEmptyScene().CreateObject("Watcher")->AddComponent<Watcher>();
+  }
+  static void Push(Uint32 type, Uint8 windowEvent = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.window.event = windowEvent;
+    SDL_PushEvent(&e);
+  }
+  Context ctx;
+  std::unique_ptr<WindowRunner> runner;
+  Watcher* watcher = nullptr;
+};
+
+TEST_F(WindowRunnerTest, OpensAtTheAskedSizeWithDrawingAndSound) {
+  EXPECT_EQ(ctx.GetScreen().width, 480);
+  EXPECT_EQ(ctx.GetScreen().height, 270);
+  ASSERT_NE(ctx.Find<render::Renderer>(), nullptr);
+  EXPECT_EQ(dynamic_cast<render::NullRenderBackend*>(&ctx.Find<render::Renderer>()->Backend()), nullptr);
+  ASSERT_NE(ctx.Find<audio::AudioSystem>(), nullptr);
+  EXPECT_EQ(dynamic_cast<audio::NullAudioBackend*>(&ctx.Find<audio::AudioSystem>()->Backend()), nullptr)
+      << "the dummy sound driver opens";
+  runner->Step();
+  EXPECT_EQ(ctx.GetTime().FrameCount(), 1);
+  EXPECT_NE(ctx.Find<render::Renderer>()->Capture(), nullptr);
+}
+
+TEST_F(WindowRunnerTest, FocusAndCloseReachTheContextAndEveryEventTheInputHandler) {
+  // Let the window server's own events about the new window pass first.
+  int quiet = 0;
+  runner->SetEventHandler([&](const SDL_Event&) { quiet = 0; });
+  for (int i = 0; i < 300 && quiet < 10; ++i, ++quiet) runner->Step();
+  std::vector<Uint32> seen;
+  runner->SetEventHandler([&](const SDL_Event& e) { seen.push_back(e.type); });
+  Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST);
+  Push(SDL_MOUSEBUTTONDOWN);
+  runner->Step();
+  EXPECT_FALSE(ctx.HasFocus());
+  ASSERT_FALSE(watcher->focus.empty());
+  EXPECT_FALSE(watcher->focus.back());
+  EXPECT_NE(std::find(seen.begin(), seen.end(), Uint32(SDL_MOUSEBUTTONDOWN)), seen.end());
+  Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED);
+  runner->Step();
+  EXPECT_TRUE(ctx.HasFocus());
+  Push(SDL_QUIT);
+  runner->Run();  // returns once the window is closed
+  EXPECT_TRUE(ctx.QuitRequested());
+  EXPECT_EQ(watcher->quits, 1);
+}
+
+TEST_F(WindowRunnerTest, RunningAFixedNumberOfFramesEndsAsTheApplicationQuits) {
+  runner->Run(3);
+  EXPECT_EQ(ctx.GetTime().FrameCount(), 3);
+  EXPECT_TRUE(ctx.QuitRequested());
+  EXPECT_EQ(watcher->quits, 1);
+}
+
+TEST_F(WindowRunnerTest, FramesArePacedAtTheTargetFrameRate) {
+  ctx.GetTime().SetTargetFrameRate(20);
+  runner->Step();
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 6; ++i) runner->Step();
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_GE(seconds, 6 / 20.0 - 0.02);
+  // The game sees the real time that passed, not a fixed step.
+  EXPECT_GE(ctx.GetTime().UnscaledDeltaTime(), 0.04f);
+}
+
+TEST_F(WindowRunnerTest, ClosingTheRunnerLeavesBackendsThatNeedNoWindow) {
+  runner.reset();
+  auto* renderer = ctx.Find<render::Renderer>();
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_NE(dynamic_cast<render::NullRenderBackend*>(&renderer->Backend()), nullptr);
+  EXPECT_NE(dynamic_cast<audio::NullAudioBackend*>(&ctx.Find<audio::AudioSystem>()->Backend()), nullptr);
+  ctx.Frame(1 / 60.f);
+}
+
+TEST(WindowScreenshotTest, TheAskedScreenshotIsWrittenOnceItsTimeHasCome) {
+  std::string path = ::testing::TempDir() + "/runner-shot.png";
+  std::filesystem::remove(path);
+  Context ctx;
+  WindowOptions options;
+  options.size = {320, 200};
+  options.screenshotPath = path;
+  options.screenshotAtSeconds = 0.15;
+  std::string error;
+  auto runner = WindowRunner::Open(ctx, options, error);
+  ASSERT_NE(runner, nullptr) << error;
+  runner->Step();
+  EXPECT_FALSE(std::filesystem::exists(path));
+  auto start = std::chrono::steady_clock::now();
+  while (!std::filesystem::exists(path) && std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
+    runner->Step();
+  render::TexturePtr shot = render::LoadImageFile(path);
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->Width(), 320);
+  EXPECT_EQ(shot->Height(), 200);
+}
+
+TEST(QuorvellaWindowTest, TheProgramOpensItsWindowAndWritesTheScreenshot) {
+  std::string path = ::testing::TempDir() + "/quorvella-shot.png";
+  std::filesystem::remove(path);
+  std::string command = std::string("SDL_AUDIODRIVER=dummy ") + QUORVELLA_BINARY_DIR +
+                        "/app/quorvella --size 400x300 --frames 20 --screenshot " + path + " --screenshot-at 0.05";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  render::TexturePtr shot = render::LoadImageFile(path);
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->Width(), 400);
+  EXPECT_EQ(shot->Height(), 300);
+}
+
+TEST(HeadlessServicesTest, HeadlessRunsDrawNothingAndOpenNoSoundDevice) {
+  Context ctx;
+  ProvideHeadlessServices(ctx, "/nowhere");
+  ASSERT_NE(ctx.Find<render::Renderer>(), nullptr);
+  EXPECT_NE(dynamic_cast<render::NullRenderBackend*>(&ctx.Find<render::Renderer>()->Backend()), nullptr);
+  EXPECT_NE(dynamic_cast<audio::NullAudioBackend*>(&ctx.Find<audio::AudioSystem>()->Backend()), nullptr);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO | SDL_INIT_VIDEO), 0u);
+  ctx.Frame(1 / 60.f);
+}
+
+}  // namespace
+}  // namespace engine::app

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/DateTime.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Settings.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+fs::path TempDir(const std::string& name) {
+  fs::path p = fs::temp_directory_path() / ("quorvella-" + name + "-" + std::to_string(::getpid()));
+  fs::remove_all(p);
+  fs::create_directories(p);
+  return p;
+}
+
+TEST(RandomTest, SameSeedGivesSameDrawsAndDrawsStayInTheirRanges) {
+  engine::Random a(42), b(42), c(43);
+  bool differs = false;
+  for (int i = 0; i < 1000; ++i) {
+    int ia = a.Range(0, 9), ib = b.Range(0, 9);
+    float fa = a.Range(0.2f, 0.32f), fb = b.Range(0.2f, 0.32f);
+    engine::Vec3 sa = a.InsideUnitSphere(), sb = b.InsideUnitSphere();
+    ASSERT_EQ(ia, ib);
+    ASSERT_EQ(fa, fb);
+    ASSERT_EQ(sa, sb);
+    ASSERT_GE(ia, 0);
+    ASSERT_LT(ia, 9);
+    ASSERT_GE(fa, 0.2f);
+    ASSERT_LE(fa, 0.32f);
+    ASSERT_LE(glm::length(sa), 1.0f);
+    differs |= c.Range(0, 1000000) != ia;
+  }
+  EXPECT_TRUE(differs);
+  EXPECT_EQ(a.Range(5, 5), 5);  // an empty range gives its minimum
+}
+
+TEST(RandomTest, IntegerRangeExcludesItsMaximumAndReachesEveryValue) {
+  engine::Random r(7);
+  int seen[4] = {};
+  for (int i = 0; i < 4000; ++i) ++seen[r.Range(0, 4)];
+  for (int v : seen) EXPECT_GT(v, 800);
+}
+
+TEST(DateTimeTest, CivilDatesMapToDotNetTicks) {
+  // 2026-12-23 10:30:00 as .NET counts it.
+  auto t = engine::DateTime::FromCivil(2026, 12, 23, 10, 30, 0, engine::DateTimeKind::Local);
+  EXPECT_EQ(t.ticks, 639336186000000000LL);
+  EXPECT_EQ(t.Year(), 2026);
+  EXPECT_EQ(t.Month(), 12);
+  EXPECT_EQ(t.Day(), 23);
+  EXPECT_EQ(t.Hour(), 10);
+  EXPECT_EQ(t.Minute(), 30);
+  EXPECT_EQ(t.ToIso(), "2026-12-23T10:30:00");
+  EXPECT_EQ(engine::DateTime::FromCivil(1970, 1, 1).ToUnixSeconds(), 0.0);
+  EXPECT_EQ(engine::DateTime::FromCivil(2024, 2, 29).AddSeconds(86400).Month(), 3);
+}
+
+TEST(PreferencesTest, ValuesPersistAcrossInstancesAndADamagedFileStartsEmpty) {
+  fs::path dir = TempDir("prefs");
+  std::string path = (dir / "prefs.json").string();
+  {
+    engine::Preferences p(path);
+    EXPECT_EQ(p.GetInt("BONUS"), 0);
+    p.SetInt("BONUS", 1);
+    p.SetFloat("volume", 0.5f);
+    p.SetString("name", "Ann");
+  }
+  engine::Preferences again(path);
+  EXPECT_EQ(again.GetInt("BONUS"), 1);
+  EXPECT_FLOAT_EQ(again.GetFloat("volume"), 0.5f);
+  EXPECT_EQ(again.GetString("name"), "Ann");
+  EXPECT_EQ(again.GetInt("name", -1), -1);  // wrong type gives the fallback
+
+  std::ofstream(path) << "{ not json";
+  engine::Preferences damaged(path);
+  EXPECT_FALSE(damaged.HasKey("BONUS"));
+  EXPECT_TRUE(fs::exists(path + ".damaged"));
+}
+
+TEST(FilesTest, AtomicWriteReplacesWholeAndLeavesNoTemporaryBehind) {
+  fs::path dir = TempDir("files");
+  std::string path = (dir / "data.bin").string();
+  ASSERT_EQ(engine::files::WriteAtomically(path, std::string(1000, 'x')), "");
+  ASSERT_EQ(engine::files::WriteAtomically(path, "short"), "");
+  EXPECT_EQ(*engine::files::Read(path), "short");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+  EXPECT_NE(engine::files::WriteAtomically((dir / "missing" / "x").string(), "y"), "");
+}
+
+TEST(SettingsTest, FileThenEnvironmentOverrideDefaultsAndSecretsAreMasked) {
+  fs::path dir = TempDir("settings");
+  std::string path = (dir / "settings.json").string();
+  std::ofstream(path) << R"({"leaderboardUrl": "http://localhost:9/lb/", "leaderboardPrivateCode": "s3cr3t"})";
+  ::setenv("QUORVELLA_INTERNET_CHECK_URL", "http://127.0.0.1:1/", 1);
+  auto s = engine::Settings::Load(path);
+  ::unsetenv("QUORVELLA_INTERNET_CHECK_URL");
+  EXPECT_EQ(s.Get("leaderboardUrl"), "http://localhost:9/lb/");
+  EXPECT_EQ(s.Get("internetCheckUrl"), "http://127.0.0.1:1/");
+  EXPECT_EQ(s.Get("leaderboardPrivateCode"), "s3cr3t");
+  std::string shown = s.Describe();
+  EXPECT_EQ(shown.find("s3cr3t"), std::string::npos);
+  EXPECT_NE(shown.find("leaderboardPrivateCode = (set, hidden)"), std::string::npos);
+  EXPECT_EQ(engine::Settings::EnvironmentName("leaderboardPrivateCode"), "QUORVELLA_LEADERBOARD_PRIVATE_CODE");
+}
+
+TEST(DataDirectoryTest, CommandLineThenEnvironmentThenXdg) {
+  ::setenv("QUORVELLA_DATA_DIR", "/env/dir", 1);
+  ::setenv("XDG_DATA_HOME", "/xdg", 1);
+  EXPECT_EQ(engine::ResolveDataDirectory("/cli"), "/cli");
+  EXPECT_EQ(engine::ResolveDataDirectory(""), "/env/dir");
+  ::unsetenv("QUORVELLA_DATA_DIR");
+  EXPECT_EQ(engine::ResolveDataDirectory(""), "/xdg/quorvella");
+  ::unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Context.h"
+
+namespace {
+using engine::Component;
+
+class Marker : public Component {};
+class Other : public Component {};
+
+// a { b { c(inactive) { d } }, e }, f
+struct Tree {
+  engine::SceneObject *a, *b, *c, *d, *e, *f;
+  explicit Tree(engine::Scene& s) {
+    a = s.CreateObject("a");
+    b = s.CreateObject("b", a);
+    c = s.CreateObject("c", b);
+    d = s.CreateObject("d", c);
+    e = s.CreateObject("e", a);
+    f = s.CreateObject("f");
+    c->SetActive(false);
+  }
+};
+
+TEST(SceneTest, FindByNameIsDepthFirstExactAndIncludesInactiveObjects) {
+  engine::Context ctx;
+  auto& scene = ctx.CreateEmptyScene();
+  Tree t(scene);
+  t.e->SetName("d");  // a second "d", met after the inactive one in depth-first order
+  EXPECT_EQ(scene.FindObject("d"), t.d);
+  EXPECT_EQ(scene.FindObject("f"), t.f);
+  EXPECT_EQ(scene.FindObject("D"), nullptr);
+  EXPECT_EQ(scene.FindObject("missing"), nullptr);
+  EXPECT_EQ(t.d->Path(), "a/b/c/d");
+}
+
+TEST(SceneTest, ComponentsOfAClassInASubtreeComeDepthFirst) {
+  engine::Context ctx;
+  auto& scene = ctx.CreateEmptyScene();
+  Tree t(scene);
+  auto* ma = t.a->AddComponent<Marker>();
+  auto* me = t.e->AddComponent<Marker>();
+  auto* md = t.d->AddComponent<Marker>();
+  t.b->AddComponent<Other>();
+  EXPECT_EQ(t.a->GetComponentsInChildren<Marker>(true), (std::vector<Marker*>{ma, md, me}));
+  EXPECT_EQ(t.a->GetComponentsInChildren<Marker>(false), (std::vector<Marker*>{ma, me}));
+  EXPECT_EQ(scene.FindObjectOfType<Marker>(), ma);
+  EXPECT_EQ(t.d->GetComponentInParent<Other>(), t.b->GetComponent<Other>());
+}
+
+TEST(SceneTest, TemplateCopiesAreFreshTreesWokenAfterTheirBuild) {
+  struct Probe : Component {
+    int* wiredAtAwake;
+    int value = 0;
+    void Awake() override { value = *wiredAtAwake; }
+  };
+  engine::Context ctx;
+  auto& scene = ctx.CreateEmptyScene();
+  int wiring = 7;
+  engine::Prefab chip("Chip", [&](engine::SceneObject& root) {
+    auto* p = root.AddComponent<Probe>();
+    p->wiredAtAwake = &wiring;  // set after AddComponent: Awake must not have run yet
+    scene.CreateObject("Face", &root);
+  });
+  auto* one = scene.Instantiate(chip);
+  auto* two = scene.Instantiate(chip, one);
+  EXPECT_NE(one, two);
+  EXPECT_EQ(one->Name(), "Chip");
+  EXPECT_EQ(one->GetComponent<Probe>()->value, 7);
+  EXPECT_EQ(two->Parent(), one);
+  EXPECT_EQ(one->GetTransform().ChildCount(), 2u);
+}
+
+TEST(SceneTest, LoadingASceneKeepsOnlyTheObjectsMarkedToSurvive) {
+  engine::Context ctx;
+  ctx.RegisterScene(0, "Main", [](engine::Scene& s) {
+    s.CreateObject("stays");
+    auto* keeper = s.CreateObject("keeper");
+    s.CreateObject("keeperChild", keeper);
+    keeper->DontDestroyOnLoad();
+  });
+  ctx.RegisterScene(1, "Showcase", [](engine::Scene& s) { s.CreateObject("showcase"); });
+  ctx.LoadScene(0);
+  ASSERT_NE(ctx.ActiveScene()->FindObject("stays"), nullptr);
+  engine::Ref<engine::SceneObject> stays(ctx.ActiveScene()->FindObject("stays"));
+
+  ctx.RequestLoadScene(1);
+  EXPECT_EQ(ctx.ActiveScene()->Index(), 0);  // replaced only at the end of the frame
+  ctx.Frame(1 / 60.f);
+  EXPECT_EQ(ctx.ActiveScene()->Index(), 1);
+  EXPECT_FALSE(stays);
+  EXPECT_NE(ctx.ActiveScene()->FindObject("showcase"), nullptr);
+  EXPECT_NE(ctx.PersistentScene().FindObject("keeper"), nullptr);
+  EXPECT_NE(ctx.PersistentScene().FindObject("keeperChild"), nullptr);
+
+  ctx.LoadScene(0);  // coming back builds the scene anew
+  EXPECT_NE(ctx.ActiveScene()->FindObject("stays"), nullptr);
+  EXPECT_EQ(ctx.ActiveScene()->FindObject("showcase"), nullptr);
+}
+
+}  // namespace

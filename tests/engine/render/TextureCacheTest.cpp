@@ -1,0 +1,73 @@
+#include "engine/render/TextureCache.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/render/ImageFile.h"
+
+namespace engine::render {
+namespace {
+
+class TextureCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = ::testing::TempDir() + "/textures-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::create_directories(root + "/Boards");
+  }
+  void TearDown() override { std::filesystem::remove_all(root); }
+  static Texture Checker(int w, int h) {
+    std::vector<std::uint8_t> px;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        bool on = (x + y) % 2 == 0;
+        px.insert(px.end(), {static_cast<std::uint8_t>(on ? 255 : 0), 40, static_cast<std::uint8_t>(x * 10), 200});
+      }
+    return Texture(w, h, px);
+  }
+  std::string root;
+};
+
+TEST_F(TextureCacheTest, LoadsPngByPathWithoutExtensionOnce) {
+  Texture image = Checker(6, 3);
+  ASSERT_EQ(WritePngFile(root + "/Boards/Bronze.png", image), "");
+  TextureCache cache(root);
+  TexturePtr loaded = cache.LoadTexture("Boards/Bronze");
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->Width(), 6);
+  EXPECT_EQ(loaded->Height(), 3);
+  EXPECT_EQ(loaded->Pixels(), image.Pixels());  // top row first, straight alpha kept
+  EXPECT_EQ(cache.LoadTexture("Boards/Bronze"), loaded);
+}
+
+TEST_F(TextureCacheTest, MissingImagesAreNullAndFoundOnceTheyAppear) {
+  TextureCache cache(root);
+  EXPECT_EQ(cache.LoadTexture("Boards/Gold"), nullptr);
+  EXPECT_EQ(cache.LoadTexture(""), nullptr);
+  EXPECT_EQ(cache.LoadSprite("Boards/Gold"), nullptr);
+  ASSERT_EQ(WritePngFile(root + "/Boards/Gold.png", Checker(2, 2)), "");
+  EXPECT_NE(cache.LoadTexture("Boards/Gold"), nullptr);
+}
+
+TEST_F(TextureCacheTest, SpritesCoverTheWholeImage) {
+  ASSERT_EQ(WritePngFile(root + "/Nugget.png", Checker(8, 4)), "");
+  TextureCache cache(root);
+  SpritePtr sprite = cache.LoadSprite("Nugget", 50);
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->pixelRect, (Rect{0, 0, 8, 4}));
+  EXPECT_EQ(sprite->texture, cache.LoadTexture("Nugget"));
+  EXPECT_FLOAT_EQ(sprite->pixelsPerUnit, 50);
+  EXPECT_EQ(cache.LoadSprite("Nugget", 50), sprite);
+}
+
+TEST_F(TextureCacheTest, NonImagesAndUnwritablePathsReportFailure) {
+  std::FILE* f = std::fopen((root + "/Broken.png").c_str(), "wb");
+  std::fputs("not a png", f);
+  std::fclose(f);
+  EXPECT_EQ(TextureCache(root).LoadTexture("Broken"), nullptr);
+  EXPECT_NE(WritePngFile(root + "/missing/dir/x.png", Checker(1, 1)), "");
+  EXPECT_NE(WritePngFile(root + "/empty.png", Texture(0, 0, {})), "");
+}
+
+}  // namespace
+}  // namespace engine::render
