@@ -334,8 +334,8 @@ class Parser {
   // (`describe`), so a nested fault reads as a path.
   template <class TypeAt, class Describe>
   std::vector<Value> ReadSlots(std::size_t count, int depth, TypeAt typeAt, Describe describe) {
+    // No reserve by count: nested records would each reserve for the rest of the input.
     std::vector<Value> values;
-    values.reserve(std::min(count, in_.Remaining()));
     std::int64_t nulls = 0;
     for (std::size_t i = 0; i < count; ++i) {
       try {
