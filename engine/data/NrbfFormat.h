@@ -68,6 +68,9 @@ enum class BinaryArrayType : std::uint8_t {
   RectangularOffset = 5,
 };
 
+// Ticks of the last DateTime the format holds: 9999-12-31 23:59:59.9999999.
+inline constexpr std::int64_t kMaxDateTimeTicks = 3'155'378'975'999'999'999;
+
 // Checked conversions from a byte of the stream; nullopt for a value the format does not define.
 std::optional<RecordType> ToRecordType(std::uint8_t value);
 std::optional<BinaryType> ToBinaryType(std::uint8_t value);

@@ -12,8 +12,6 @@ struct Failure {
   std::string message;
 };
 
-constexpr std::int64_t kMaxDateTimeTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
-
 std::string Num(std::int64_t n) { return std::to_string(n); }
 
 std::string RecordName(std::uint8_t raw) {

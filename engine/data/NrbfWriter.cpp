@@ -10,8 +10,6 @@ struct Refusal {
   std::string message;
 };
 
-constexpr std::int64_t kMaxDateTimeTicks = 3'155'378'975'999'999'999;
-
 class Emitter {
  public:
   explicit Emitter(const Graph& graph) : graph_(graph) {}
