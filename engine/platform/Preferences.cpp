@@ -65,7 +65,8 @@ void Preferences::DeleteKey(const std::string& key) {
 void Preferences::Store() {
   if (path_.empty()) return;
   nlohmann::json json = nlohmann::json::object();
-  for (auto& [key, v] : values_) std::visit([&](auto&& x) { json[key] = x; }, v);
+  // Named capture: clang 14 cannot capture a structured binding.
+  for (auto& [key, v] : values_) std::visit([&json, &name = key](auto&& x) { json[name] = x; }, v);
   auto slash = path_.find_last_of('/');
   if (slash != std::string::npos) files::CreateDirectories(path_.substr(0, slash));
   if (auto err = files::WriteAtomically(path_, json.dump(2) + "\n"); !err.empty()) LogError("preferences: " + err);

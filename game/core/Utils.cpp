@@ -1,0 +1,136 @@
+#include "game/core/Utils.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/core/Context.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Settings.h"
+#include "engine/time/Routine.h"
+
+namespace Common {
+namespace {
+
+std::function<engine::Component*()>& DefaultHost() {
+  static std::function<engine::Component*()> provider;
+  return provider;
+}
+
+std::string Stamp(const engine::DateTime& t) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", t.Year(), t.Month(), t.Day(), t.Hour(), t.Minute(), t.Second());
+  return buf;
+}
+
+engine::Routine InternetCheck(std::function<void(bool)> callback, std::string url, engine::Component* host) {
+  // Shared with the request, which may outlive this routine.
+  auto answer = std::make_shared<std::optional<bool>>();
+  if (url.empty()) {
+    *answer = false;
+  } else {
+    engine::net::HttpClient::In(host->GetContext())
+        .Get(url, [answer](const engine::net::HttpResult& r) { *answer = r.Succeeded(); }, host);
+  }
+  // GCC 12 releases the captures of a lambda written inside a co_await expression one time too many
+  // (a captured shared_ptr frees its object early): capture only a plain pointer there.
+  const std::optional<bool>* seen = answer.get();
+  co_await engine::WaitUntil{[seen] { return seen->has_value(); }};
+  if (callback) callback(**answer);
+}
+
+engine::Routine Delay(std::function<void()> callback, float delay) {
+  co_await engine::WaitForSeconds{delay};
+  if (callback) callback();
+}
+
+}  // namespace
+
+std::string Utils::dataPath() {
+  const std::string base = GameConstants::DATA_PATH();
+  return base.empty() ? std::string() : base + GameConstants::DATA_DIRECTORY;
+}
+
+std::string Utils::FilePath(const std::string& fileName) { return dataPath() + fileName + FILE_EXTENSION; }
+
+bool Utils::IsFileExisting(const std::string& fileName) {
+  return !dataPath().empty() && engine::files::Exists(FilePath(fileName));
+}
+
+bool Utils::HasDataDirectory() {
+  const std::string dir = dataPath();
+  return !dir.empty() && engine::files::DirectoryExists(dir);
+}
+
+void Utils::SaveBytes(const std::string& fileName, const std::string& bytes) {
+  const std::string dir = dataPath();
+  if (dir.empty()) {
+    engine::LogError("InValideDirectory");
+    return;
+  }
+  if (!engine::files::CreateDirectories(dir)) {
+    engine::LogError("cannot create the data directory " + dir);
+    return;
+  }
+  if (std::string error = engine::files::WriteAtomically(FilePath(fileName), bytes); !error.empty())
+    engine::LogError("data file " + FilePath(fileName) + " not saved: " + error);
+}
+
+std::string Utils::ReadRecord(const std::string& fileName, const std::function<std::string(const std::string&)>& decode) {
+  std::optional<std::string> bytes = engine::files::Read(FilePath(fileName));
+  if (!bytes) return "it cannot be opened";
+  return decode(*bytes);
+}
+
+bool Utils::SetAside(const std::string& fileName, const std::string& reason) {
+  namespace fs = std::filesystem;
+  const std::string path = FilePath(fileName);
+  engine::Context* context = engine::Context::Current();
+  const std::string base = path + ".damaged-" + (context ? Stamp(context->GetClock().Now()) : std::string("unknown"));
+  // Two failures within a second must not overwrite each other's copy.
+  std::string aside = base;
+  std::error_code ec;
+  for (int n = 1; fs::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
+  fs::rename(path, aside, ec);
+  if (ec) {
+    engine::LogError("data file " + path + " cannot be read (" + reason + ") nor moved aside (" + ec.message() +
+                     "); it is left as it is");
+    return false;
+  }
+  engine::LogError("data file " + path + " cannot be read (" + reason + "); moved to " + aside);
+  return true;
+}
+
+void Utils::SetDefaultRoutineHost(std::function<engine::Component*()> provider) { DefaultHost() = std::move(provider); }
+
+engine::Component* Utils::HostOr(engine::Component* host, const char* operation) {
+  if (!host && DefaultHost()) host = DefaultHost()();
+  if (!host) engine::LogError(std::string(operation) + ": no host to run on");
+  return host;
+}
+
+void Utils::CheckInternetConnection(std::function<void(bool)> callback, engine::Component* host) {
+  host = HostOr(host, "CheckInternetConnection");
+  if (!host) return;
+  const auto* settings = host->GetContext().Find<engine::Settings>();
+  if (!settings) engine::LogError("CheckInternetConnection: no settings, so no check address");
+  host->StartRoutine(InternetCheck(std::move(callback), settings ? settings->Get("internetCheckUrl") : "", host));
+}
+
+void Utils::CallNextMethodOnDelay(std::function<void()> callback, float delay, engine::Component* host) {
+  host = HostOr(host, "CallNextMethodOnDelay");
+  if (host) host->StartRoutine(Delay(std::move(callback), delay));
+}
+
+engine::Vec3 Utils::ApplyBezierCurve(engine::Vec3 p0, engine::Vec3 p1, engine::Vec3 p2, engine::Vec3 p3, float t) {
+  const float u = 1.0f - t;
+  const float a = u * (u * u);
+  const float b = ((u * u) * t) * 3.0f;
+  const float c = ((u * t) * t) * 3.0f;
+  const float d = (t * t) * t;
+  return ((p0 * a + p1 * b) + p2 * c) + p3 * d;
+}
+
+}  // namespace Common
