@@ -5,6 +5,7 @@
 #include "game/core/PoolManager.h"
 #include "game/core/UIHelper.h"
 #include "game/core/UIManager.h"
+#include "game/core/Utils.h"
 #include "game/play/BetController.h"
 
 void GameManager::Awake() {
@@ -26,7 +27,10 @@ void GameManager::Update() { UIHelper::UpdateUIScale(false); }
 
 void GameManager::OnApplicationFocus(bool /*hasFocus*/) { SetIsConnectedToInternet(); }
 
-void GameManager::SetIsConnectedToInternet() {}
+void GameManager::SetIsConnectedToInternet() {
+  // With no host the check runs on the game manager itself; the last answer stands.
+  Common::Utils::CheckInternetConnection([this](bool connected) { _isConnectedToInternet = connected; });
+}
 
 void GameManager::SetGameState(GameState state) {
   _previousState = _currentState;

@@ -10,14 +10,10 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
 #include "engine/time/Routine.h"
+#include "game/core/GameManager.h"
 
 namespace Common {
 namespace {
-
-std::function<engine::Component*()>& DefaultHost() {
-  static std::function<engine::Component*()> provider;
-  return provider;
-}
 
 std::string Stamp(const engine::DateTime& t) {
   char buf[32];
@@ -103,10 +99,8 @@ bool Utils::SetAside(const std::string& fileName, const std::string& reason) {
   return true;
 }
 
-void Utils::SetDefaultRoutineHost(std::function<engine::Component*()> provider) { DefaultHost() = std::move(provider); }
-
 engine::Component* Utils::HostOr(engine::Component* host, const char* operation) {
-  if (!host && DefaultHost()) host = DefaultHost()();
+  if (!host) host = GameManager::instance();
   if (!host) engine::LogError(std::string(operation) + ": no host to run on");
   return host;
 }

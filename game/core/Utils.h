@@ -58,13 +58,8 @@ class Utils {
   // later frame, with whether it succeeded. Without a host, the default host runs it.
   static void CheckInternetConnection(std::function<void(bool isConnected)> callback, engine::Component* host = nullptr);
   // Calls back once after `delay` seconds of game time (suspended while the time scale is 0), from
-  // a routine on `host` (the default host without one): it never calls if the host goes first.
+  // a routine on `host` (the game manager without one): it never calls if the host goes first.
   static void CallNextMethodOnDelay(std::function<void()> callback, float delay, engine::Component* host = nullptr);
-
-  // The host of routines started without one. The game manager installs itself here
-  // ([] { return GameManager::instance(); }) once it exists; until then such calls are logged
-  // and dropped.
-  static void SetDefaultRoutineHost(std::function<engine::Component*()> provider);
 
   // Cubic Bezier point in single precision; t is not clamped.
   static engine::Vec3 ApplyBezierCurve(engine::Vec3 p0, engine::Vec3 p1, engine::Vec3 p2, engine::Vec3 p3, float t);

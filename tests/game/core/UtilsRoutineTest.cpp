@@ -7,6 +7,7 @@
 #include "engine/core/Context.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Settings.h"
+#include "game/core/GameManager.h"
 #include "game/core/Utils.h"
 
 namespace {
@@ -24,7 +25,6 @@ class UtilsRoutine : public ::testing::Test {
     ctx.GetLog().SetQuiet(true);
     host = scene.CreateObject("GameManager")->AddComponent<Host>();
   }
-  void TearDown() override { Utils::SetDefaultRoutineHost(nullptr); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) ctx.Frame(1.0f / 60);
   }
@@ -77,17 +77,18 @@ TEST_F(UtilsRoutine, ADelayNeverCallsWhenItsHostGoesFirst) {
   EXPECT_FALSE(called);
 }
 
-TEST_F(UtilsRoutine, WithoutAHostTheDefaultHostRunsTheRoutine) {
+TEST_F(UtilsRoutine, WithoutAHostTheGameManagerRunsTheRoutineAndItsSceneEndsIt) {
+  auto* manager = scene.CreateObject("Managers")->AddComponent<GameManager>();
   bool called = false;
   Utils::CallNextMethodOnDelay([&] { called = true; }, 0.1f);
   Frames(20);
-  EXPECT_FALSE(called);
-  EXPECT_TRUE(ctx.GetLog().Contains(engine::LogLevel::Error, "CallNextMethodOnDelay: no host"));
-
-  Utils::SetDefaultRoutineHost([this]() -> engine::Component* { return host; });
-  Utils::CallNextMethodOnDelay([&] { called = true; }, 0.1f);
-  Frames(20);
   EXPECT_TRUE(called);
+
+  called = false;
+  Utils::CallNextMethodOnDelay([&] { called = true; }, 0.1f);
+  scene.Destroy(&manager->GetObject());
+  Frames(20);
+  EXPECT_FALSE(called);
 }
 
 TEST_F(UtilsRoutine, TheInternetCheckIsTrueWhenTheCheckAddressAnswers) {
