@@ -11,6 +11,7 @@
 #include "engine/automation/Serve.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/Renderer.h"
+#include "game/scenes/AutomationState.h"
 #include "game/scenes/MainScene.h"
 #include "engine/core/Context.h"
 #include "engine/platform/DataDirectory.h"
@@ -66,6 +67,7 @@ void Automate(engine::Context& ctx, engine::app::WindowRunner* window) {
   auto frame = window ? std::function<void()>([window] { window->Step(); })
                       : std::function<void()>([&ctx] { ctx.Frame(kHeadlessFrameSeconds); });
   engine::automation::Server server(ctx, frame);
+  AddGameState(server);
   server.AddCommand("screenshot", [&ctx, window](const engine::automation::Json& request) {
     auto* renderer = ctx.Find<engine::render::Renderer>();
     if (!window || !renderer) throw engine::automation::Failure("screenshot needs a window (run without --headless)");

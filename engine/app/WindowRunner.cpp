@@ -9,6 +9,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/DrawListBuilder.h"
 
 namespace engine::app {
 namespace {
@@ -47,7 +48,13 @@ WindowRunner::WindowRunner(Context& ctx, WindowOptions options, std::unique_ptr<
   auto fonts = render::FontLibrary::LoadDefault();
   if (!fonts) ctx_.GetLog().Error(std::string("no font at ") + render::kDefaultFontFile + "; texts are not drawn");
   ctx_.Provide(std::make_unique<render::TextureCache>(options_.resourcesRoot));
-  ctx_.Provide(std::make_unique<render::Renderer>(ctx_, std::make_unique<render::GlRenderBackend>(std::move(fonts))));
+  auto& renderer =
+      ctx_.Provide(std::make_unique<render::Renderer>(ctx_, std::make_unique<render::GlRenderBackend>(std::move(fonts))));
+  renderer.AddUiSource([this] {
+    interface_.Clear();
+    ui::BuildDrawList(ctx_, interface_);
+    return &interface_;
+  });
   ctx_.Provide(std::make_unique<audio::AudioSystem>(ctx_, OpenSound(ctx_), options_.resourcesRoot));
   startTime_ = lastTime_ = Seconds();
 }

@@ -2,8 +2,9 @@
 // The windowed main loop. Opening it gives the context its renderer (OpenGL in the window) and
 // its sound (SDL2_mixer; the null backend when no sound device opens). Each step turns the
 // window's events into context calls (focus, quit, new size) and hands every event to the input
-// layer's handler, runs one frame with the real time that passed, shows it, writes the asked
-// screenshot once its time has come, and waits until the next frame is due.
+// layer's handler, runs one frame with the real time that passed (drawing the cameras, then the
+// canvases over them), shows it, writes the asked screenshot once its time has come, and waits
+// until the next frame is due.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "engine/app/FramePacer.h"
 #include "engine/app/Window.h"
 #include "engine/core/Context.h"
+#include "engine/render/DrawList2D.h"
 
 union SDL_Event;
 
@@ -54,6 +56,7 @@ class WindowRunner {
   Context& ctx_;
   WindowOptions options_;
   std::unique_ptr<Window> window_;
+  render::DrawList2D interface_;  // the canvases, rebuilt for each frame drawn
   EventHandler eventHandler_;
   FramePacer pacer_;
   int vsyncFor_ = -2;  // the target frame rate the swap interval was set for (-2: not yet)

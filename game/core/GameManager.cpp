@@ -2,7 +2,9 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/CanvasScaler.h"
+#include "game/core/CoverController.h"
 #include "game/core/PoolManager.h"
+#include "game/core/PopupController.h"
 #include "game/core/UIHelper.h"
 #include "game/core/UIManager.h"
 #include "game/core/Utils.h"
@@ -17,8 +19,10 @@ void GameManager::Awake() {
 
 void GameManager::FindControllers() {
   engine::Scene& scene = GetScene();
+  popupController = scene.FindObjectOfType<PopupController>();
   poolManager = scene.FindObjectOfType<PoolManager>();
   betController = scene.FindObjectOfType<BetController>();
+  coverController = scene.FindObjectOfType<CoverController>();
 }
 
 void GameManager::Start() { UIHelper::UpdateUIScale(true); }

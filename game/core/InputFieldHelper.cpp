@@ -7,5 +7,6 @@ void InputFieldHelper::Awake() {
 
 void InputFieldHelper::OnPointerDown(const engine::ui::PointerEventData& /*e*/) {
   if (!inputField || !txtPlaceHolder) return;
-  if (inputField->interactable && !inputField->readOnly) txtPlaceHolder->text.clear();
+  // The groups above count too: a screen fading out takes no typing.
+  if (inputField->IsInteractable() && !inputField->readOnly) txtPlaceHolder->text.clear();
 }

@@ -4,4 +4,6 @@
 
 inline constexpr int kMainSceneIndex = 0;
 
+// The frame: camera rig and light, the managers, the canvas with the cover, one panel slot per
+// game state and the popup on top, the colour sprites, the sound objects and the object pools.
 void BuildMainScene(engine::Scene& scene);
