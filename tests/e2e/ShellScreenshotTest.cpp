@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "GameHarness.h"
+#include "KitSample.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Renderer.h"
 #include "game/core/PopupController.h"
@@ -34,23 +35,32 @@ int InkIn(const engine::render::Texture& image, engine::Rect area) {
   return n;
 }
 
-TEST(ShellScreenshot, TheCurtainAndAPopupWithItsTextsOverTheBoardArea) {
+HarnessOptions Windowed() {
   if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
   HarnessOptions options;
   options.windowed = true;
-  GameHarness game(options);
+  return options;
+}
+
+// Writes the window's frame to build/screenshots/<name>.png and reads it back.
+engine::render::TexturePtr Screenshot(GameHarness& game, const std::string& name) {
+  std::string dir = std::string(QUORVELLA_BINARY_DIR) + "/screenshots";
+  std::filesystem::create_directories(dir);
+  std::string path = dir + "/" + name + ".png";
+  std::string error = game.Context().Find<engine::render::Renderer>()->SaveScreenshot(path);
+  EXPECT_EQ(error, "");
+  return engine::render::LoadImageFile(path);
+}
+
+TEST(ShellScreenshot, TheCurtainAndAPopupWithItsTextsOverTheBoardArea) {
+  GameHarness game(Windowed());
   game.Step(0.3);
   PopupController::ShowPopup("SELL GOLD",
                              "SELL 2(kg) OF GOLD ON CURRENT GOLD RATE 30 coins/g. YOU'LL GET A TOTAL OF 75000 COINS",
                              "YES", "NO", true, true, true, {}, {});
   game.Step(0.6);
 
-  std::string dir = std::string(QUORVELLA_BINARY_DIR) + "/screenshots";
-  std::filesystem::create_directories(dir);
-  std::string path = dir + "/shell-popup.png";
-  auto* renderer = game.Context().Find<engine::render::Renderer>();
-  ASSERT_EQ(renderer->SaveScreenshot(path), "");
-  engine::render::TexturePtr shot = engine::render::LoadImageFile(path);
+  engine::render::TexturePtr shot = Screenshot(game, "shell-popup");
   ASSERT_NE(shot, nullptr);
   ASSERT_EQ(shot->Width(), 1920);
   ASSERT_EQ(shot->Height(), 1080);
@@ -64,6 +74,34 @@ TEST(ShellScreenshot, TheCurtainAndAPopupWithItsTextsOverTheBoardArea) {
   EXPECT_GT(InkIn(*shot, {560, 460, 800, 220}), 1500) << "the message is drawn";
   Rgb yes = PixelAt(*shot, 960 - 150 - 100, 540 - 322);
   EXPECT_GT(yes.g, yes.r) << "the green OK button";
+}
+
+// The kit's controls over the curtain: the felt panel, the gold button, the slider's gold fill up
+// to its handle and the input field's light box.
+TEST(ShellScreenshot, TheKitsControlsOverTheCurtain) {
+  Kit kit;
+  HarnessOptions options = Windowed();
+  options.extend = [&kit](engine::Scene& scene) { BuildKit(scene, kit); };
+  GameHarness game(options);
+  kit.slider->SetValue(0.6f);
+  kit.field->SetText("Player4071");
+  game.Step(0.3);
+  engine::render::TexturePtr shot = Screenshot(game, "ui-kit");
+  ASSERT_NE(shot, nullptr);
+  auto centreOf = [](engine::ui::Selectable* control) {
+    engine::Vec2 c = control->GetComponent<engine::ui::RectTransform>()->ScreenCenter();
+    return std::pair<int, int>{int(c.x), int(c.y)};
+  };
+  auto [bx, by] = centreOf(kit.button);
+  Rgb gold = PixelAt(*shot, bx - 120, by);
+  EXPECT_TRUE(gold.r > 180 && gold.g > 120 && gold.b < 110) << gold.r << "," << gold.g << "," << gold.b;
+  auto [sx, sy] = centreOf(kit.slider);
+  Rgb fill = PixelAt(*shot, sx - 200, sy);
+  EXPECT_TRUE(fill.r > 150 && fill.g > 100 && fill.b < 100) << "gold fill left of the handle";
+  Rgb track = PixelAt(*shot, sx + 300, sy);
+  EXPECT_LT(track.r + track.g + track.b, 250) << "dark track beyond it";
+  auto [fx, fy] = centreOf(kit.field);
+  EXPECT_GT(InkIn(*shot, {float(fx - 340), float(fy - 30), 400, 60}), 200) << "the typed name";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 
@@ -12,7 +13,11 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/NullRenderBackend.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIObject.h"
 
 namespace engine::app {
 namespace {
@@ -58,6 +63,30 @@ TEST_F(WindowRunnerTest, OpensAtTheAskedSizeWithDrawingAndSound) {
   runner->Step();
   EXPECT_EQ(ctx.GetTime().FrameCount(), 1);
   EXPECT_NE(ctx.Find<render::Renderer>()->Capture(), nullptr);
+}
+
+TEST_F(WindowRunnerTest, TheCanvasesAreDrawnOverWhatTheCamerasSee) {
+  Scene& scene = *ctx.ActiveScene();
+  auto* camera = scene.CreateObject("Camera")->AddComponent<render::Camera>();
+  camera->backgroundColor = {0, 0, 1, 1};
+  SceneObject* canvas = ui::CreateUIObject(scene, "Canvas");
+  canvas->AddComponent<ui::Canvas>();
+  SceneObject* left = ui::CreateUIObject(scene, "Left", canvas);
+  auto* rect = left->GetComponent<ui::RectTransform>();
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {0.5f, 1};
+  rect->sizeDelta = {0, 0};
+  left->AddComponent<ui::Image>()->color = {1, 0, 0, 1};
+  runner->Step();
+  render::TexturePtr frame = ctx.Find<render::Renderer>()->Capture();
+  ASSERT_NE(frame, nullptr);
+  auto pixel = [&](int x, int y) {
+    const auto& p = frame->Pixels();
+    std::size_t i = (static_cast<std::size_t>(y) * frame->Width() + x) * 4;
+    return std::array<int, 3>{p[i], p[i + 1], p[i + 2]};
+  };
+  EXPECT_EQ(pixel(120, 135), (std::array<int, 3>{255, 0, 0})) << "the image, over the left half";
+  EXPECT_EQ(pixel(360, 135), (std::array<int, 3>{0, 0, 255})) << "the camera's clear colour";
 }
 
 TEST_F(WindowRunnerTest, FocusAndCloseReachTheContextAndEveryEventTheInputHandler) {

@@ -1,6 +1,8 @@
 // The message box and the cover over the board, in the main scene.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "GameHarness.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Shortcuts.h"
@@ -176,18 +178,18 @@ using CoverTest = ShellFixture;
 // time, keeping their heights, whatever the game-time scale.
 TEST_F(CoverTest, TheThreeOpeningsSlideBothHalvesOverHalfASecondOfRealTime) {
   struct Case {
-    void (CoverController::*open)();
+    std::function<void(CoverController&)> open;
     float distance;
     float timeScale;
-  } cases[] = {{&CoverController::OpenFull, 1400, 1},
-               {&CoverController::OpenThreeFourth, 700, 0},
-               {&CoverController::OpenHalf, 490, 1}};
+  } cases[] = {{[](CoverController& c) { c.OpenFull(); }, 1400, 1},
+               {[](CoverController& c) { c.OpenThreeFourth(); }, 700, 0},
+               {[](CoverController& c) { c.OpenHalf(); }, 490, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.distance);
     game.Context().GetTime().SetTimeScale(c.timeScale);
     cover->leftRectCover->SetAnchoredPosition({0, 30});
     cover->rightRectCover->SetAnchoredPosition({0, -20});
-    (cover->*c.open)();
+    c.open(*cover);
     Seconds(0.25f);
     EXPECT_GT(cover->rightRectCover->AnchoredPosition().x, 0);
     EXPECT_LT(cover->rightRectCover->AnchoredPosition().x, c.distance);
