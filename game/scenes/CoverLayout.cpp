@@ -55,13 +55,14 @@ engine::ui::RectTransform* BuildHalf(engine::SceneObject& cover, bool left, engi
   animator->AddState("Open", 1, Sway(true));
   animator->AddState("Open", 0, Sway(false));
 
+  // Mirrored, so that its shaded side meets the half's shaded outer edge without a seam.
   engine::SceneObject* drape = engine::ui::CreateUIObject(scene, "Drape", half);
   auto* drapeRect = drape->GetComponent<engine::ui::RectTransform>();
   drapeRect->anchorMin = {left ? 0.0f : 1.0f, 0};
   drapeRect->anchorMax = {left ? 0.0f : 1.0f, 1};
-  drapeRect->pivot = {left ? 1.0f : 0.0f, 0.5f};
   drapeRect->sizeDelta = {kDrapeWidth, 0};
-  drapeRect->SetAnchoredPosition({0, 0});
+  drapeRect->SetAnchoredPosition({left ? -kDrapeWidth / 2 : kDrapeWidth / 2, 0});
+  drape->GetTransform().SetLocalScale({-1, 1, 1});
   drape->AddComponent<engine::ui::Image>()->sprite = Drape(image->sprite, left);
   return rect;
 }
