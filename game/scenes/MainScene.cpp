@@ -1,8 +1,10 @@
 #include "game/scenes/MainScene.h"
 
+#include "engine/platform/Settings.h"
 #include "game/core/GameManager.h"
 #include "game/core/PoolManager.h"
 #include "game/core/ResourceManager.h"
+#include "game/online/AdManager.h"
 #include "game/play/BetController.h"
 
 namespace {
@@ -15,8 +17,32 @@ engine::SceneObject* BuildManagers(engine::Scene& scene) {
   managers->AddComponent<PoolManager>()->resourceManager = resources;
   return managers;
 }
+
+template <class Controller>
+Controller* AddAdSlot(engine::SceneObject* parent, const char* name, const std::string& adUnit) {
+  auto* controller = parent->GetScene().CreateObject(name, parent)->AddComponent<Controller>();
+  controller->adUnitId = adUnit;
+  return controller;
+}
+
+// The ad manager with its three slot controllers, each on a child named after its field and
+// given its ad unit from the settings.
+void BuildAdManager(engine::Scene& scene) {
+  const auto* found = scene.GetContext().Find<engine::Settings>();
+  const engine::Settings settings = found ? *found : engine::Settings();
+  engine::SceneObject* object = scene.CreateObject("AdManager");
+  auto* ads = object->AddComponent<AdManager>();
+  using engine::ads::InterstitialAdController;
+  using engine::ads::RewardedAdController;
+  ads->rewardedInGameIcon = AddAdSlot<RewardedAdController>(object, "rewardedInGameIcon", settings.Get("adUnitRewarded0"));
+  ads->rewardedInGameShuffle =
+      AddAdSlot<RewardedAdController>(object, "rewardedInGameShuffle", settings.Get("adUnitRewarded1"));
+  ads->randomInterstitial =
+      AddAdSlot<InterstitialAdController>(object, "randomInterstitial", settings.Get("adUnitInterstitial"));
+}
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene) {
   BuildManagers(scene);
+  BuildAdManager(scene);
 }

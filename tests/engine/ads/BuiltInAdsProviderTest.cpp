@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "AdsScene.h"
@@ -90,15 +91,25 @@ TEST_F(ProviderTest, ARequestWithoutAnAdUnitFailsEvenWhenFilling) {
   EXPECT_NE(record.loadError->find("no ad unit"), std::string::npos);
 }
 
-TEST_F(ProviderTest, WhatACallbackAsksForIsAnsweredInTheFollowingFrame) {
-  std::vector<int> frames;
-  ads.Load(AdKind::Rewarded, "a", [&](const std::string&) {
-    frames.push_back(ctx.GetTime().FrameCount());
-    ads.Load(AdKind::Rewarded, "b", [&](const std::string&) { frames.push_back(ctx.GetTime().FrameCount()); });
-  });
+TEST_F(ProviderTest, EveryAnswerComesInAFrameAfterItsRequest) {
+  // Requests from a callback, and from earlier in a frame than the provider's delivery.
+  std::vector<int> asked, answered;
+  auto load = [&](const std::string& unit, std::function<void()> then) {
+    asked.push_back(ctx.GetTime().FrameCount());
+    ads.Load(AdKind::Rewarded, unit, [&, then](const std::string&) {
+      answered.push_back(ctx.GetTime().FrameCount());
+      if (then) then();
+    });
+  };
+  load("a", [&] { load("b", nullptr); });
+  HookId early = ctx.AddHook(FramePhase::Input, [&] { load("c", nullptr); });
+  Frame();
+  ctx.RemoveHook(early);
   Frames(3);
-  ASSERT_EQ(frames.size(), 2u);
-  EXPECT_EQ(frames[1], frames[0] + 1);
+  ASSERT_EQ(answered.size(), 3u);
+  std::sort(asked.begin(), asked.end());
+  std::sort(answered.begin(), answered.end());
+  for (std::size_t i = 0; i < asked.size(); ++i) EXPECT_EQ(answered[i], asked[i] + 1) << i;
 }
 
 TEST_F(ProviderTest, AnOwnerDestroyedBeforeTheAnswerHearsNothing) {
