@@ -9,6 +9,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawListBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObject.h"
@@ -244,6 +245,31 @@ TEST_F(ProviderTest, ThePanelCoversTheGameAndTakesItsTouches) {
   EXPECT_EQ(Click(AdPanel::kCloseButton)["ok"], true);
   EXPECT_EQ(Click("Play")["ok"], true);
   EXPECT_EQ(plays, 2);
+}
+
+TEST_F(ProviderTest, ThePanelIsDrawnLastAndCoversScreensOfEveryShape) {
+  SceneObject* canvas = ui::CreateUIObject(scene, "Canvas");
+  canvas->AddComponent<ui::Canvas>()->sortingOrder = 100;
+  ui::CreateUIObject(scene, "Board", canvas)->AddComponent<ui::Image>()->color = {1, 0, 0, 1};
+  ASSERT_EQ(ads.Show(LoadNow(), Events()), "");
+  for (Screen size : {Screen{1920, 1080, 96}, Screen{2340, 1080, 96}, Screen{800, 600, 96}}) {
+    SCOPED_TRACE(size.width);
+    ctx.GetScreen() = size;
+    render::DrawList2D list;
+    ui::BuildDrawList(ctx, list);
+    ASSERT_GE(list.items.size(), 2u);
+    EXPECT_EQ(list.items.front().quad.color, (Color{1, 0, 0, 1})) << "the game first";
+    const render::DrawQuad2D& cover = list.items[1].quad;
+    EXPECT_EQ(cover.color.a, 1);
+    EXPECT_NEAR(cover.corners[0].x, 0, 0.5f);
+    EXPECT_NEAR(cover.corners[0].y, 0, 0.5f);
+    EXPECT_NEAR(cover.corners[2].x, size.width, 0.5f);
+    EXPECT_NEAR(cover.corners[2].y, size.height, 0.5f);
+    bool countdown = false;
+    for (const auto& item : list.items)
+      countdown = countdown || (item.kind == render::DrawItem2D::Kind::Text && item.text.text == "Reward in 3");
+    EXPECT_TRUE(countdown);
+  }
 }
 
 TEST_F(ProviderTest, APanelTakenDownBySomeoneElseCountsAsClosed) {
