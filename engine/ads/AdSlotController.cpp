@@ -14,7 +14,7 @@ void AdSlotController::RequestLoad(std::function<void()> onClosed) {
       state_ = SlotState::Loaded;
       return;
     }
-    LogError(std::string(KindName()) + " ad of " + adUnitId + " failed to load: " + error);
+    LogError(std::string(AdKindName(kind_)) + " ad of " + adUnitId + " failed to load: " + error);
     state_ = SlotState::Empty;
     ad_ = 0;
   }, this);
@@ -22,7 +22,7 @@ void AdSlotController::RequestLoad(std::function<void()> onClosed) {
 
 std::string AdSlotController::RequestShow(std::function<void()> onReward) {
   if (state_ != SlotState::Loaded) {
-    LogError(std::string(KindName()) + " ad of " + adUnitId + " is not ready to be shown");
+    LogError(std::string(AdKindName(kind_)) + " ad of " + adUnitId + " is not ready to be shown");
     return "";
   }
   AdEvents events{std::move(onReward), onClosed_};
@@ -33,8 +33,6 @@ std::string AdSlotController::RequestShow(std::function<void()> onReward) {
   onClosed_ = nullptr;
   return "";
 }
-
-const char* AdSlotController::KindName() const { return kind_ == AdKind::Rewarded ? "rewarded" : "interstitial"; }
 
 void AdSlotController::OnDestroy() {
   // Find, not In: a slot going with its scene must not install a service.

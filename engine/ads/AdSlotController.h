@@ -29,7 +29,6 @@ class AdSlotController : public Component {
   // (the advertisement stays loaded) or an empty string. Without one: logs an error and returns
   // an empty string; nothing is shown and nothing will be called.
   std::string RequestShow(std::function<void()> onReward);
-  const char* KindName() const;
 
   void OnDestroy() override;
 

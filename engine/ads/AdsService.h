@@ -21,6 +21,9 @@ using AdId = std::uint64_t;
 
 enum class AdKind { Rewarded, Interstitial };
 
+// "rewarded" or "interstitial".
+const char* AdKindName(AdKind kind);
+
 // What a shown advertisement reports.
 struct AdEvents {
   std::function<void()> onEarnedReward;  // rewarded only: it was watched to the end

@@ -34,7 +34,8 @@ void BuildAdManager(engine::Scene& scene) {
   auto* ads = object->AddComponent<AdManager>();
   using engine::ads::InterstitialAdController;
   using engine::ads::RewardedAdController;
-  ads->rewardedInGameIcon = AddAdSlot<RewardedAdController>(object, "rewardedInGameIcon", settings.Get("adUnitRewarded0"));
+  ads->rewardedInGameIcon =
+      AddAdSlot<RewardedAdController>(object, "rewardedInGameIcon", settings.Get("adUnitRewarded0"));
   ads->rewardedInGameShuffle =
       AddAdSlot<RewardedAdController>(object, "rewardedInGameShuffle", settings.Get("adUnitRewarded1"));
   ads->randomInterstitial =

@@ -116,7 +116,8 @@ TEST_F(AdManagerTest, AnInitialisationThatFailsOrNeverEndsLoadsNothing) {
     ads.SetMode(mode);
     Frames(30);
     EXPECT_FALSE(AdManager::_isInitialized);
-    EXPECT_EQ(ctx.GetLog().Contains(LogLevel::Error, "Initialization of the ads service failed"), mode == AdsMode::Fail);
+    const bool failed = ctx.GetLog().Contains(LogLevel::Error, "Initialization of the ads service failed");
+    EXPECT_EQ(failed, mode == AdsMode::Fail);
     EXPECT_EQ(Slot0(), SlotState::Empty);
     EXPECT_EQ(Slot1(), SlotState::Empty);
     EXPECT_EQ(manager->randomInterstitial->State(), SlotState::Empty);
@@ -150,7 +151,7 @@ TEST_F(AdManagerTest, AWatchedAdvertisementRewardsItsSlotIndexAndReloadsThatSlot
     SCOPED_TRACE(c.index);
     first.clear();
     manager->WatchRewardedAds(c.index, Into(first));
-    EXPECT_EQ(Logged("show index " + std::to_string(c.index)) > 0, true);
+    EXPECT_GT(Logged("show index " + std::to_string(c.index)), 0);
     EXPECT_EQ(manager->_rewardedAdIndex, c.index);
     ASSERT_TRUE(ads.Panel().shown);
     EXPECT_EQ(ads.Panel().adUnit, c.unit);
