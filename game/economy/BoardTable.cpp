@@ -22,7 +22,8 @@ std::string Int32Field(const json& entry, const char* key, std::int64_t lowest, 
   constexpr std::int64_t highest = std::numeric_limits<std::int32_t>::max();
   const json& v = entry.at(key);
   if (!v.is_number_integer()) return std::string(key) + " must be a whole number";
-  const std::string range = std::string(key) + " must lie in " + std::to_string(lowest) + ".." + std::to_string(highest);
+  const std::string range =
+      std::string(key) + " must lie in " + std::to_string(lowest) + ".." + std::to_string(highest);
   // Positive numbers are read as unsigned and may exceed every signed type.
   if (v.is_number_unsigned() && v.get<std::uint64_t>() > std::uint64_t(highest)) return range;
   const std::int64_t value = v.get<std::int64_t>();

@@ -77,14 +77,16 @@ TEST_F(Boards, ARestartRestoresTheSavedStateNotTheConfiguredOne) {
   }
 }
 
-TEST_F(Boards, TheStoredIdIsNotReadBack) {
-  const MarketData& gold = controller->marketData[2];
+TEST_F(Boards, TheStoredIdIsNotReadBackAndTheIndexDoesNotNameTheFile) {
+  MarketData& gold = controller->marketData[2];
   data.Write(gold.name + "Market", SaveMarketData{9, 70, 80, 90, true});
   controller->LoadMarketData();
-  EXPECT_EQ(controller->marketData[2].index, 2);
-  EXPECT_EQ(controller->marketData[2].currentMoney, 70);
+  EXPECT_EQ(gold.index, 2);
+  EXPECT_EQ(RecordOf(gold), (SaveMarketData{2, 70, 80, 90, true}));
+  gold.index = 7;
   controller->SaveMarketData();
-  EXPECT_EQ(FileOf(gold.name).sID, 2);
+  EXPECT_EQ(FileOf(gold.name), (SaveMarketData{7, 70, 80, 90, true}));
+  EXPECT_EQ(data.FileCount(), controller->marketData.size());
 }
 
 TEST_F(Boards, RenamingABoardStartsItAfreshAndLeavesTheOldFile) {
