@@ -4,7 +4,11 @@
 #include "game/core/GameManager.h"
 #include "game/core/PoolManager.h"
 #include "game/core/ResourceManager.h"
+#include "game/economy/BoardTable.h"
+#include "game/economy/MarketDataController.h"
+#include "game/economy/PlayerController.h"
 #include "game/online/AdManager.h"
+#include "game/online/LeaderboardManager.h"
 #include "game/play/BetController.h"
 
 namespace {
@@ -15,6 +19,9 @@ engine::SceneObject* BuildManagers(engine::Scene& scene) {
   managers->AddComponent<BetController>();
   auto* resources = managers->AddComponent<ResourceManager>();
   managers->AddComponent<PoolManager>()->resourceManager = resources;
+  managers->AddComponent<PlayerController>();
+  managers->AddComponent<MarketDataController>()->marketData = BoardTable::LoadConfigured(scene.GetContext());
+  managers->AddComponent<LeaderboardManager>();
   return managers;
 }
 
