@@ -8,17 +8,40 @@
 #include "game/core/UIHelper.h"
 #include "game/core/UIManager.h"
 #include "game/core/Utils.h"
+#include "game/economy/MarketDataController.h"
+#include "game/economy/PlayerController.h"
+#include "game/online/LeaderboardManager.h"
 #include "game/play/BetController.h"
 
 void GameManager::Awake() {
   SetIsConnectedToInternet();
+  LoadPlayer();
   FindControllers();
   UIHelper::canvasScaler = UIManager::instance()->GetComponent<engine::ui::CanvasScaler>();
   UIHelper::UpdateUIScale(false);
+  ExchangeScores();
+}
+
+void GameManager::LoadPlayer() {
+  playerController = GetScene().FindObjectOfType<PlayerController>();
+  if (!playerController) return;
+  playerController->Load();
+  playerController->Reset();
+}
+
+void GameManager::ExchangeScores() {
+  LeaderboardManager* leaderboard = LeaderboardManager::instance();
+  if (!leaderboard) return;
+  leaderboard->GetScores();
+  if (playerController) {
+    const PlayerData& record = playerController->playerData();
+    leaderboard->AddScoreWithPipe(record.playerName.value_or(""), record.coins);
+  }
 }
 
 void GameManager::FindControllers() {
   engine::Scene& scene = GetScene();
+  marketDataController = scene.FindObjectOfType<MarketDataController>();
   popupController = scene.FindObjectOfType<PopupController>();
   poolManager = scene.FindObjectOfType<PoolManager>();
   betController = scene.FindObjectOfType<BetController>();
@@ -69,6 +92,7 @@ void GameManager::ApplyEntryEffects(GameState state) {
 }
 
 void GameManager::ResetControllers() {
+  if (playerController) playerController->Reset();
   if (betController) betController->ResetAllBets();
 }
 

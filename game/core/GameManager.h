@@ -78,7 +78,9 @@ class GameManager : public engine::MonoSingleton<GameManager> {
   void Update() override;
 
  private:
+  void LoadPlayer();
   void FindControllers();
+  void ExchangeScores();
   void ApplyEntryEffects(GameState state);
   void ZoomOut();
 

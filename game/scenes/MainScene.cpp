@@ -1,11 +1,17 @@
 #include "game/scenes/MainScene.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Settings.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/PoolManager.h"
 #include "game/core/ResourceManager.h"
 #include "game/core/UIHelper.h"
+#include "game/economy/BoardTable.h"
+#include "game/economy/MarketDataController.h"
+#include "game/economy/PlayerController.h"
+#include "game/online/AdManager.h"
+#include "game/online/LeaderboardManager.h"
 #include "game/play/BetController.h"
 #include "game/scenes/CameraRig.h"
 #include "game/scenes/CanvasLayout.h"
@@ -23,6 +29,9 @@ engine::SceneObject* BuildManagers(engine::Scene& scene) {
   managers->AddComponent<BetController>();
   auto* resources = managers->AddComponent<ResourceManager>();
   managers->AddComponent<PoolManager>()->resourceManager = resources;
+  managers->AddComponent<PlayerController>();
+  managers->AddComponent<MarketDataController>()->marketData = BoardTable::LoadConfigured(scene.GetContext());
+  managers->AddComponent<LeaderboardManager>();
   return managers;
 }
 
@@ -43,6 +52,30 @@ void LoadPools(engine::Scene& scene, const PrefabLibrary& prefabs, ResourceManag
   }
   LoadPoolTable(path, prefabs, resources);
 }
+
+template <class Controller>
+Controller* AddAdSlot(engine::SceneObject* parent, const char* name, const std::string& adUnit) {
+  auto* controller = parent->GetScene().CreateObject(name, parent)->AddComponent<Controller>();
+  controller->adUnitId = adUnit;
+  return controller;
+}
+
+// The ad manager with its three slot controllers, each on a child named after its field and
+// given its ad unit from the settings.
+void BuildAdManager(engine::Scene& scene) {
+  const auto* found = scene.GetContext().Find<engine::Settings>();
+  const engine::Settings settings = found ? *found : engine::Settings();
+  engine::SceneObject* object = scene.CreateObject("AdManager");
+  auto* ads = object->AddComponent<AdManager>();
+  using engine::ads::InterstitialAdController;
+  using engine::ads::RewardedAdController;
+  ads->rewardedInGameIcon =
+      AddAdSlot<RewardedAdController>(object, "rewardedInGameIcon", settings.Get("adUnitRewarded0"));
+  ads->rewardedInGameShuffle =
+      AddAdSlot<RewardedAdController>(object, "rewardedInGameShuffle", settings.Get("adUnitRewarded1"));
+  ads->randomInterstitial =
+      AddAdSlot<InterstitialAdController>(object, "randomInterstitial", settings.Get("adUnitInterstitial"));
+}
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene) {
@@ -57,6 +90,7 @@ void BuildMainScene(engine::Scene& scene) {
   BuildPanelSlots(*canvas);
   BuildPopup(*canvas);  // over everything
   SetColorSprites(*managers->GetComponent<GameManager>(), scene.GetContext());
+  BuildAdManager(scene);
   // Parts that register templates in `prefabs` go above: the pools are read last.
   LoadPools(scene, prefabs, *managers->GetComponent<ResourceManager>());
 }

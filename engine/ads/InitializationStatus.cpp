@@ -1,0 +1,7 @@
+#include "engine/ads/InitializationStatus.h"
+
+namespace engine::ads {
+
+const char* AdapterStateName(AdapterState state) { return state == AdapterState::Ready ? "Ready" : "NotReady"; }
+
+}  // namespace engine::ads
