@@ -11,6 +11,7 @@
 #include "game/core/PopupController.h"
 #include "game/core/SaturatingMath.h"
 #include "game/core/UIManager.h"
+#include "game/core/UsableButton.h"
 #include "game/economy/LevelMenuView.h"
 #include "game/economy/MarketDataController.h"
 #include "game/economy/PlayerController.h"
@@ -46,7 +47,7 @@ void LevelMenuController::Initialize() {
     UpdateMarketView(boards[i], int(i));
   // The turn screen comes with the board; until it exists no board can be picked.
   bool canPlay = uiManager->HasScreen(GameState::InGame);
-  for (MarketView* card : levelMenuView->marketView) card->btnSelect->interactable = canPlay;
+  for (MarketView* card : levelMenuView->marketView) UsableButton::Set(card->btnSelect, canPlay);
   if (gameManager->coverController) gameManager->coverController->OpenThreeFourth();
 }
 

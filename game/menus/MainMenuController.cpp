@@ -11,16 +11,11 @@
 #include "game/core/GameManager.h"
 #include "game/core/PopupController.h"
 #include "game/core/UIManager.h"
+#include "game/core/UsableButton.h"
 #include "game/economy/PlayerController.h"
 #include "game/menus/MainMenuView.h"
 #include "game/online/AdManager.h"
 #include "game/rewards/RewardedCoins.h"
-
-namespace {
-void SetUsable(engine::ui::Button* button, bool usable) {
-  if (button) button->interactable = usable;
-}
-}  // namespace
 
 void MainMenuController::Awake() {
   uiManager = UIManager::instance();
@@ -54,11 +49,11 @@ engine::Routine MainMenuController::OfferBonusLater() {
 
 void MainMenuController::EnableReadyButtons() {
   MainMenuView& view = *mainMenuView;
-  SetUsable(view.btnStore, uiManager->HasScreen(GameState::Store));
-  SetUsable(view.btnSettings, uiManager->HasScreen(GameState::Settings));
-  SetUsable(view.btnDailyReward, uiManager->HasScreen(GameState::DailyReward));
-  SetUsable(view.btnLeaderBoard, uiManager->HasScreen(GameState::LeaderBoard));
-  SetUsable(view.btnProperty, GetContext().HasScene(kPropertySceneIndex));
+  UsableButton::Set(view.btnStore, uiManager->HasScreen(GameState::Store));
+  UsableButton::Set(view.btnSettings, uiManager->HasScreen(GameState::Settings));
+  UsableButton::Set(view.btnDailyReward, uiManager->HasScreen(GameState::DailyReward));
+  UsableButton::Set(view.btnLeaderBoard, uiManager->HasScreen(GameState::LeaderBoard));
+  UsableButton::Set(view.btnProperty, GetContext().HasScene(kPropertySceneIndex));
 }
 
 void MainMenuController::AddListener() {

@@ -4,6 +4,7 @@
 #include "game/core/CoverController.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIManager.h"
+#include "game/core/UsableButton.h"
 #include "game/online/AdManager.h"
 #include "game/rewards/RewardMenuView.h"
 #include "game/rewards/RewardedCoins.h"
@@ -22,8 +23,8 @@ void RewardMenuController::OnEnter() {
 void RewardMenuController::Initialize() {
   rewardMenuView->Show();
   // The mining and roll screens come later; until they exist their buttons stay unusable.
-  rewardMenuView->btnBuy->interactable = uiManager->HasScreen(GameState::TapMenu);
-  rewardMenuView->btnRoll->interactable = uiManager->HasScreen(GameState::Roll);
+  UsableButton::Set(rewardMenuView->btnBuy, uiManager->HasScreen(GameState::TapMenu));
+  UsableButton::Set(rewardMenuView->btnRoll, uiManager->HasScreen(GameState::Roll));
   if (gameManager->coverController) gameManager->coverController->OpenThreeFourth();
 }
 

@@ -93,7 +93,7 @@ engine::ui::RectTransform* BuildOutcome(SceneObject& panel, const std::string& n
   Heading(card, "txtOutcomeCaption", win ? "COINS WON" : "COINS LOST", -160, UiKit::kSmallSize, UiKit::kMuted, 700);
   engine::ui::Text* amount =
       MenuKit::CoinAmount(card, win ? "txtPrize" : "txtPrizeTaken", UiKit::kTitleSize + 4, win ? kWinInk : kLoseInk, 440);
-  UiKit::Place(*amount->GetObject().Parent(), {0.5f, 0}, {0, 56});
+  UiKit::Place(amount->GetObject(), {0.5f, 0}, {40, 56});
   (win ? view.txtPrize : view.txtPrizeTaken) = amount;
   return face->GetComponent<engine::ui::RectTransform>();
 }

@@ -10,8 +10,8 @@
 #include "game/scenes/UiKit.h"
 
 namespace {
-constexpr engine::Vec2 kCardSize{420, 690};  // UI units
-constexpr float kCardGap = 30;
+constexpr engine::Vec2 kCardSize{440, 690};  // UI units
+constexpr float kCardGap = 24;
 constexpr engine::Vec2 kPicture{360, 240};
 constexpr engine::Vec2 kButton{330, 112};
 
@@ -25,9 +25,10 @@ void BuildButtons(engine::SceneObject& card, MarketView& view) {
   engine::ui::Image* lock = MenuKit::Picture(view.btnBuy->GetObject(), "iconLock", "Icons/Lock", {60, 60});
   lock->color = UiKit::kInk;
   UiKit::Place(lock->GetObject(), {0, 0.5f}, {36, 4});
+  view.txtPrice->fontSize = UiKit::kBodySize;
   auto& price = *view.txtPrice->GetRectTransform();
-  price.sizeDelta = {-96 - 24, -24};
-  price.SetAnchoredPosition({40, 4});
+  price.sizeDelta = {-110, -24};
+  price.SetAnchoredPosition({44, 4});
 }
 
 MarketView* BuildCard(engine::SceneObject& panel, int index, int count) {
@@ -37,15 +38,15 @@ MarketView* BuildCard(engine::SceneObject& panel, int index, int count) {
   auto* view = card.AddComponent<MarketView>();
   UiKit::Place(MenuKit::Picture(card, "imgBoard", "Textures/Boards/Board" + std::to_string(index), kPicture)->GetObject(),
                {0.5f, 1}, {0, -36});
-  view->txtBoardName = UiKit::Label(card, "txtBoardName", "", UiKit::kBodySize, UiKit::kInk);
+  view->txtBoardName = UiKit::Label(card, "txtBoardName", "", UiKit::kSmallSize + 4, UiKit::kInk);
   view->txtBoardName->bold = true;
   view->txtBoardName->wrap = false;
   UiKit::Place(view->txtBoardName->GetObject(), {0.5f, 1}, {0, -296}).sizeDelta = {kCardSize.x - 40, 64};
   engine::ui::Text* pot = UiKit::Label(card, "txtPot", "POT", UiKit::kSmallSize - 4, UiKit::kMuted);
   pot->bold = true;
   UiKit::Place(pot->GetObject(), {0.5f, 1}, {0, -370}).sizeDelta = {kCardSize.x - 40, 44};
-  view->txtMoney = MenuKit::CoinAmount(card, "txtMoney", UiKit::kBodySize, UiKit::kInk, 300);
-  UiKit::Place(*view->txtMoney->GetObject().Parent(), {0.5f, 1}, {0, -414});
+  view->txtMoney = MenuKit::CoinAmount(card, "txtMoney", UiKit::kBodySize - 4, UiKit::kInk, 340);
+  UiKit::Place(view->txtMoney->GetObject(), {0.5f, 1}, {30, -414});
   BuildButtons(card, *view);
   return view;
 }

@@ -11,9 +11,9 @@
 
 namespace {
 constexpr float kIconDiameter = 120;  // UI units
-constexpr float kSideInset = 130;     // from the screen's edge to a column's centre
-constexpr float kRowPitch = 195;
-constexpr float kTopRow = 200;
+constexpr float kSideInset = 165;     // from the screen's edge to a column's centre
+constexpr float kRowPitch = 190;
+constexpr float kTopRow = 235;
 
 engine::ui::Button* SideButton(engine::SceneObject& panel, bool left, int row, const char* name, const char* icon,
                                const char* caption) {
@@ -37,6 +37,9 @@ void BuildCentre(engine::SceneObject& panel, MainMenuView& view) {
   engine::ui::Image* ad = MenuKit::Picture(view.btnRewardAndCoin->GetObject(), "iconAd", "Icons/Ad", {64, 64});
   ad->color = UiKit::kInk;
   UiKit::Place(ad->GetObject(), {0, 0.5f}, {44, 4});
+  // The amount beside the icon, not under it.
+  view.btnRewardAndCoin->GetObject().GetComponentInChildren<engine::ui::Text>()->GetRectTransform()->SetAnchoredPosition(
+      {40, 4});
 }
 
 void BuildSides(engine::SceneObject& panel, MainMenuView& view) {

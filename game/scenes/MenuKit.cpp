@@ -47,16 +47,16 @@ engine::ui::Button* MenuKit::CaptionedIcon(engine::SceneObject& parent, const st
 
 engine::ui::Text* MenuKit::CoinAmount(engine::SceneObject& parent, const std::string& name, float fontSize,
                                       engine::Color color, float width) {
-  engine::SceneObject* row = engine::ui::CreateUIObject(parent.GetScene(), name + "Row", &parent);
-  row->GetComponent<engine::ui::RectTransform>()->sizeDelta = {width, fontSize * 1.4f};
   float coin = fontSize * 1.15f;
-  UiKit::Place(Picture(*row, name + "Coin", "Icons/Coin", {coin, coin})->GetObject(), {0, 0.5f}, {0, 0});
-  engine::ui::Text* amount =
-      UiKit::Label(*row, name, "", fontSize, color, engine::render::TextAnchor::MiddleLeft);
+  float gap = fontSize * 0.3f;
+  engine::ui::Text* amount = UiKit::Label(parent, name, "", fontSize, color, engine::render::TextAnchor::MiddleLeft);
   amount->bold = true;
   amount->wrap = false;
-  auto& rect = UiKit::Stretch(amount->GetObject());
-  rect.sizeDelta = {-(coin + 14), 0};
-  rect.SetAnchoredPosition({(coin + 14) / 2, 0});
+  // The coin hangs off the label's left edge, so the label stays the amount alone.
+  auto& rect = UiKit::Place(amount->GetObject(), {0.5f, 0.5f}, {(coin + gap) / 2, 0});
+  rect.sizeDelta = {width - coin - gap, fontSize * 1.4f};
+  engine::ui::Image* icon = Picture(amount->GetObject(), name + "Coin", "Icons/Coin", {coin, coin});
+  auto& iconRect = UiKit::Place(icon->GetObject(), {0, 0.5f}, {-gap, 0});
+  iconRect.pivot = {1, 0.5f};
   return amount;
 }

@@ -22,8 +22,8 @@ class MenuKit {
   static engine::ui::Button* CaptionedIcon(engine::SceneObject& parent, const std::string& name,
                                            const std::string& iconPath, const std::string& caption, float diameter,
                                            bool primary = false);
-  // A row `width` UI units wide: a coin at its left and a bold amount beside it; returns the
-  // amount's label.
+  // A bold amount with a coin before it, `width` UI units in all, centred on its parent; the coin
+  // is the label's child, outside its rectangle. Place moves it (mind the coin on the left).
   static engine::ui::Text* CoinAmount(engine::SceneObject& parent, const std::string& name, float fontSize,
                                       engine::Color color, float width);
 };

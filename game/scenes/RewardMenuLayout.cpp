@@ -11,7 +11,7 @@
 
 namespace {
 constexpr engine::Vec2 kCardSize{1320, 680};   // UI units
-constexpr engine::Vec2 kTileSize{390, 330};
+constexpr engine::Vec2 kTileSize{390, 360};
 constexpr float kTilePitch = 420;
 constexpr engine::Vec2 kTileButton{300, 104};
 
@@ -30,15 +30,15 @@ engine::ui::Button* BuildTile(engine::SceneObject& card, int column, const Tile&
   engine::SceneObject& panel = felt->GetObject();
   UiKit::Place(MenuKit::Picture(panel, std::string(tile.name) + "Picture", tile.picture,
                                 {tile.pictureSize, tile.pictureSize})->GetObject(),
-               {0.5f, 1}, {0, -34 - (120 - tile.pictureSize) / 2});
-  engine::ui::Text* title = UiKit::Label(panel, std::string(tile.name) + "Title", tile.title, UiKit::kSmallSize + 4,
+               {0.5f, 1}, {0, -30 - (110 - tile.pictureSize) / 2});
+  engine::ui::Text* title = UiKit::Label(panel, std::string(tile.name) + "Title", tile.title, UiKit::kSmallSize + 2,
                                          UiKit::kCream);
   title->bold = true;
   title->wrap = false;
-  UiKit::Place(title->GetObject(), {0.5f, 0.5f}, {0, -12}).sizeDelta = {kTileSize.x - 40, 56};
+  UiKit::Place(title->GetObject(), {0.5f, 0.5f}, {0, 8}).sizeDelta = {kTileSize.x - 40, 52};
   engine::ui::Button* button =
       UiKit::SpriteButton(panel, tile.name, std::string(tile.name) + "Label", tile.buttonLabel, kTileButton, tile.style);
-  UiKit::Place(button->GetObject(), {0.5f, 0}, {0, 34});
+  UiKit::Place(button->GetObject(), {0.5f, 0}, {0, 30});
   return button;
 }
 }  // namespace
@@ -59,11 +59,11 @@ RewardMenuController* BuildRewardMenu(engine::Scene& scene) {
       UiKit::Label(card, "txtPlayHint", "PICK A BOARD AND BET ON THE COLOURS", UiKit::kSmallSize, UiKit::kInk);
   UiKit::Place(hint->GetObject(), {0.5f, 1}, {0, -210}).sizeDelta = {kCardSize.x - 120, 50};
 
-  view->btnBuy = BuildTile(card, 0, {"btnBuy", "Icons/Gold", 120, "GOLD MINE", "MINE", UiKit::ButtonStyle::Gold});
+  view->btnBuy = BuildTile(card, 0, {"btnBuy", "Icons/Gold", 110, "GOLD MINE", "MINE", UiKit::ButtonStyle::Gold});
   view->btnRoll =
-      BuildTile(card, 1, {"btnRoll", "Sprites/Roll/Number7", 120, "LUCKY ROLL", "ROLL", UiKit::ButtonStyle::Wood});
+      BuildTile(card, 1, {"btnRoll", "Sprites/Roll/Number7", 110, "LUCKY ROLL", "ROLL", UiKit::ButtonStyle::Wood});
   view->btnWatch = BuildTile(card, 2,
-                             {"btnWatch", "Icons/Ad", 104,
+                             {"btnWatch", "Icons/Ad", 96,
                               "+" + FormatN0(PlayerController::REWARDANDCOINS_COIN) + " COINS", "WATCH",
                               UiKit::ButtonStyle::Primary});
 

@@ -7,7 +7,7 @@
 //   EXPECT_EQ(game.State()["gameState"], "MainMenu");
 //   EXPECT_EQ(game.Plays("Audio/SFX/MouseClick"), 1);
 //
-// Each harness has its own context: a data directory in a new temporary folder (removed
+// Each harness is a run of its own (one at a time: the game's singletons are per run), with its own context: a data directory in a new temporary folder (removed
 // afterwards), settings whose internet check goes to a closed port on this machine, the null
 // drawing and sound services (the sound one records every play), and frames of 1/60 s of virtual
 // time, and an address opener that only records. With `windowed` it opens a real window instead (under Xvfb where there is no display):
