@@ -29,8 +29,8 @@ PauseController* BuildPause(engine::Scene& scene) {
   AddButton(card, PauseView::BUTTON_LEVEL, "BOARDS", -40, UiKit::ButtonStyle::Wood);
   AddButton(card, PauseView::BUTTON_MAINMENU, "MAIN MENU", -190, UiKit::ButtonStyle::Wood);
   engine::ui::Text* hint =
-      UiKit::Label(card, "txtHint", "LEAVING THE TABLE GIVES YOUR STAKES BACK", UiKit::kSmallSize - 4, UiKit::kMuted);
-  UiKit::Place(hint->GetObject(), {0.5f, 0}, {0, 60}).sizeDelta = {kCardSize.x - 120, 50};
+      UiKit::Label(card, "txtHint", "LEAVING RETURNS YOUR STAKES", UiKit::kSmallSize - 4, UiKit::kMuted);
+  UiKit::Place(hint->GetObject(), {0.5f, 0}, {0, 70}).sizeDelta = {kCardSize.x - 120, 50};
   panel->AddComponent<PauseView>();
   auto* controller = panel->AddComponent<PauseController>();
   controller->controllerType = GameState::Pause;
