@@ -18,6 +18,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/UrlOpener.h"
 
 namespace {
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
@@ -30,6 +31,9 @@ void SetUpPlatform(engine::Context& ctx, const app::Options& options) {
   ctx.Provide(std::make_unique<engine::Preferences>(paths.dataDirectory + "/prefs.json"));
   ctx.Provide(std::make_unique<engine::Settings>(engine::Settings::Load(paths.configDirectory + "/settings.json")));
   ctx.Provide(std::make_unique<engine::Paths>(paths));
+  // Headless runs only note the pages they would open.
+  if (options.headless) ctx.Provide<engine::UrlOpener>(std::make_unique<engine::RecordingUrlOpener>());
+  else ctx.Provide<engine::UrlOpener>(std::make_unique<engine::DesktopUrlOpener>());
   ctx.GetRandom().Seed(options.seed ? *options.seed : std::random_device{}());
   if (options.width > 0) {
     ctx.GetScreen().width = options.width;

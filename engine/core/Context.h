@@ -71,6 +71,7 @@ class Context {
 
   // Scenes by index, each made by its builder.
   void RegisterScene(int index, std::string name, std::function<void(Scene&)> build);
+  bool HasScene(int index) const { return sceneTable_.count(index) > 0; }
   Scene& LoadScene(int index);          // now
   void RequestLoadScene(int index);     // at the end of this frame
   Scene* ActiveScene() const { return active_.get(); }

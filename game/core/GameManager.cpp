@@ -8,10 +8,13 @@
 #include "game/core/UIHelper.h"
 #include "game/core/UIManager.h"
 #include "game/core/Utils.h"
+#include "game/economy/LevelMenuController.h"
 #include "game/economy/MarketDataController.h"
 #include "game/economy/PlayerController.h"
+#include "game/menus/MainMenuController.h"
 #include "game/online/LeaderboardManager.h"
 #include "game/play/BetController.h"
+#include "game/play/PauseController.h"
 
 void GameManager::Awake() {
   SetIsConnectedToInternet();
@@ -46,6 +49,9 @@ void GameManager::FindControllers() {
   poolManager = scene.FindObjectOfType<PoolManager>();
   betController = scene.FindObjectOfType<BetController>();
   coverController = scene.FindObjectOfType<CoverController>();
+  mainMenuController = scene.FindObjectOfType<MainMenuController>();
+  pauseController = scene.FindObjectOfType<PauseController>();
+  levelMenuController = scene.FindObjectOfType<LevelMenuController>();
 }
 
 void GameManager::Start() { UIHelper::UpdateUIScale(true); }

@@ -23,6 +23,13 @@ BasicController* UIManager::ControllerOf(GameState type) const {
   return controller;
 }
 
+bool UIManager::HasScreen(GameState type) const {
+  auto it = uiDictionary.find(type);
+  if (it == uiDictionary.end() || !it->second) return false;
+  const auto* controller = it->second->GetComponentInParent<BasicController>();
+  return controller && controller->controllerType == type;
+}
+
 void UIManager::Show(GameState type) {
   if (BasicController* controller = ControllerOf(type)) controller->OnEnter();
 }

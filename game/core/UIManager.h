@@ -13,6 +13,9 @@ class UIManager : public engine::MonoSingleton<UIManager> {
   void Show(GameState type);
   // Leaves the screen of `type` (its controller's OnExit); nothing without a registered panel.
   void Hide(GameState type);
+  // Whether `type` has a panel with its screen's controller: a button that leads to a screen
+  // not built yet stays unusable, so that no press lands on an empty screen.
+  bool HasScreen(GameState type) const;
   void Show(GameState type, float /*time*/) { Show(type); }
   void Hide(GameState type, float /*time*/) { Hide(type); }
   // The component of class T on the registered panel or its nearest ancestor that has one.

@@ -1,7 +1,9 @@
 #include "game/economy/PlayerController.h"
 
 #include "engine/core/Context.h"
+#include "engine/platform/Preferences.h"
 #include "game/core/AudioManager.h"
+#include "game/core/PopupController.h"
 #include "game/core/SaturatingMath.h"
 #include "game/core/Utils.h"
 #include "game/online/LeaderboardManager.h"
@@ -50,6 +52,32 @@ void PlayerController::Reset() {
   prizeGiven = 0;
   prizeTaken = 0;
   totalBetAmount = 0;
+}
+
+bool PlayerController::BonusTaken() const {
+  const auto* preferences = GetContext().Find<engine::Preferences>();
+  return !preferences || preferences->GetInt(BONUS_ID) > 0;
+}
+
+void PlayerController::ShowBonus() {
+  if (!GetContext().Find<engine::Preferences>()) {
+    engine::LogWarning("no preferences store: the welcome bonus could not be recorded, so it is not offered");
+    return;
+  }
+  if (BonusTaken()) return;
+  engine::Ref<PlayerController> self(this);
+  PopupController::ShowPopup("THANK YOU!", "THANK YOU FOR PLAYING QUORVELLA! YOU HAVE A BONUS OF 5000 COINS", "OK", "",
+                             true, false, true, [self] {
+                               if (self) self->AcceptBonus();
+                             },
+                             {});
+}
+
+void PlayerController::AcceptBonus() {
+  // Two offers shown at once share one OK press: the bonus is still paid only once.
+  if (BonusTaken()) return;
+  AddCoin(BONUS_COIN);
+  GetContext().Find<engine::Preferences>()->SetInt(BONUS_ID, 1);
 }
 
 void PlayerController::OnFinishedPlayerRefresh(int /*index*/) { AddCoin(REFRESH_REWARD_COIN); }

@@ -21,6 +21,10 @@ class PlayerController : public engine::Component {
   static constexpr std::int32_t REWARD_NORMAL_ROLL_COIN = 300;
   static constexpr std::int32_t REWARD_ALMOST_JACKPOT = 3000;
   static constexpr std::int32_t REWARD_JACKPOT = 20000;
+  // The welcome bonus, as much as a new player starts with.
+  static constexpr std::int32_t BONUS_COIN = INITIAL_COIN;
+  // The preference (an integer) set to 1 once the welcome bonus has been taken.
+  static inline const std::string BONUS_ID = "BONUS";
 
   // The tallies of the turn in progress; never saved.
   std::int32_t prizeGiven = 0;      // paid by the board to the player
@@ -47,6 +51,9 @@ class PlayerController : public engine::Component {
   // Gives back a non-negative totalBetAmount (saved by the caller's next save).
   void ReturnBet();
   void Reset();
+  // Offers the welcome bonus until it is taken: OK pays it and records it in the preferences;
+  // the close button only closes. Without a preferences store nothing is offered.
+  void ShowBonus();
 
   void OnFinishedPlayerRefresh(int index);  // index is ignored
   void RewardVideoIngameCoin();
@@ -58,6 +65,8 @@ class PlayerController : public engine::Component {
 
  private:
   std::string DrawPlayerName();
+  bool BonusTaken() const;
+  void AcceptBonus();
 
   std::optional<PlayerData> _playerData;
 };

@@ -16,9 +16,13 @@
 #include "game/scenes/CameraRig.h"
 #include "game/scenes/CanvasLayout.h"
 #include "game/scenes/CoverLayout.h"
+#include "game/scenes/LevelMenuLayout.h"
+#include "game/scenes/MainMenuLayout.h"
+#include "game/scenes/PauseLayout.h"
 #include "game/scenes/PoolTable.h"
 #include "game/scenes/PopupLayout.h"
 #include "game/scenes/PrefabLibrary.h"
+#include "game/scenes/RewardMenuLayout.h"
 #include "game/scenes/UiKit.h"
 
 namespace {
@@ -88,6 +92,10 @@ void BuildMainScene(engine::Scene& scene) {
   engine::SceneObject* canvas = BuildCanvas(scene);
   BuildCover(*canvas);  // under the screens, which lie over the curtain
   BuildPanelSlots(*canvas);
+  BuildMainMenu(scene);
+  BuildRewardMenu(scene);
+  BuildLevelMenu(scene, int(managers->GetComponent<MarketDataController>()->marketData.size()));
+  BuildPause(scene);
   BuildPopup(*canvas);  // over everything
   SetColorSprites(*managers->GetComponent<GameManager>(), scene.GetContext());
   BuildAdManager(scene);

@@ -10,6 +10,9 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/UrlOpener.h"
+#include "game/economy/PlayerController.h"
+#include "game/online/AdManager.h"
 #include "game/scenes/AutomationState.h"
 #include "game/scenes/MainScene.h"
 
@@ -24,14 +27,17 @@ std::string MakeTemporaryDirectory() {
   return pattern;
 }
 
-void ProvidePlatform(engine::Context& ctx, const std::string& dataDirectory) {
+void ProvidePlatform(engine::Context& ctx, const std::string& dataDirectory, const HarnessOptions& options) {
   engine::Paths paths;
   paths.dataDirectory = dataDirectory + "/data";
   paths.configDirectory = dataDirectory + "/config";
   paths.assetsDirectory = QUORVELLA_ASSETS_DIR;
   engine::Settings settings;
-  settings.Set("internetCheckUrl", kClosedPort);
-  ctx.Provide(std::make_unique<engine::Preferences>(paths.dataDirectory + "/prefs.json"));
+  settings.Set("internetCheckUrl", options.internetCheckUrl.empty() ? kClosedPort : options.internetCheckUrl);
+  std::filesystem::create_directories(paths.dataDirectory);
+  auto& preferences = ctx.Provide(std::make_unique<engine::Preferences>(paths.dataDirectory + "/prefs.json"));
+  if (options.welcomeBonusTaken) preferences.SetInt(PlayerController::BONUS_ID, 1);
+  ctx.Provide<engine::UrlOpener>(std::make_unique<engine::RecordingUrlOpener>());
   ctx.Provide(std::make_unique<engine::Settings>(std::move(settings)));
   ctx.Provide(std::make_unique<engine::Paths>(paths));
 }
@@ -39,7 +45,8 @@ void ProvidePlatform(engine::Context& ctx, const std::string& dataDirectory) {
 
 GameHarness::GameHarness(HarnessOptions options) : dataDirectory_(MakeTemporaryDirectory()) {
   ctx_.GetLog().SetPrintLevel(engine::LogLevel::Error);  // the scene's known gaps warn at every start
-  ProvidePlatform(ctx_, dataDirectory_);
+  AdManager::_isInitialized = false;  // each harness is a run of the application of its own
+  ProvidePlatform(ctx_, dataDirectory_, options);
   ctx_.GetRandom().Seed(options.seed);
   ctx_.GetScreen() = {options.width, options.height, options.dpi};
   if (options.windowed) OpenWindow(options);

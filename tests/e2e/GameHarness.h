@@ -7,10 +7,10 @@
 //   EXPECT_EQ(game.State()["gameState"], "MainMenu");
 //   EXPECT_EQ(game.Plays("Audio/SFX/MouseClick"), 1);
 //
-// Each harness has its own context: a data directory in a new temporary folder (removed
+// Each harness is a run of its own (one at a time: the game's singletons are per run), with its own context: a data directory in a new temporary folder (removed
 // afterwards), settings whose internet check goes to a closed port on this machine, the null
 // drawing and sound services (the sound one records every play), and frames of 1/60 s of virtual
-// time. With `windowed` it opens a real window instead (under Xvfb where there is no display):
+// time, and an address opener that only records. With `windowed` it opens a real window instead (under Xvfb where there is no display):
 // frames are the window's, drawn and paced in real time, and the sound is the window's own, so
 // Audio() and Plays() are for headless harnesses only. `extend` builds more into the main scene within the same build (test screens, say), so
 // that its components wake with the scene's.
@@ -30,6 +30,8 @@ struct HarnessOptions {
   int height = 1080;
   float dpi = 96;
   bool windowed = false;
+  bool welcomeBonusTaken = false;  // the preferences say so already: no welcome offer comes up
+  std::string internetCheckUrl;    // empty: a closed port on this machine, so no connection
   std::function<void(engine::Scene&)> extend;
 };
 

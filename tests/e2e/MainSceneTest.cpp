@@ -21,6 +21,13 @@ using Json = GameHarness::Json;
 
 engine::Scene& SceneOf(GameHarness& game) { return *game.Context().ActiveScene(); }
 
+// The welcome bonus was taken in an earlier run, so its offer does not come up over a message.
+HarnessOptions NoWelcomeOffer() {
+  HarnessOptions options;
+  options.welcomeBonusTaken = true;
+  return options;
+}
+
 TEST(MainScene, TheCanvasScalesWithTheScreenHeightAndHasOneHiddenRegisteredSlotPerState) {
   GameHarness game;
   game.Step(0.1);
@@ -44,6 +51,10 @@ TEST(MainScene, TheCanvasScalesWithTheScreenHeightAndHasOneHiddenRegisteredSlotP
     EXPECT_EQ(panel->Parent(), canvas);
     auto* group = panel->GetComponent<engine::ui::CanvasGroup>();
     ASSERT_NE(group, nullptr) << panel->Name();
+    if (state == GameState::MainMenu) {  // the first screen, fading in
+      EXPECT_TRUE(group->interactable);
+      continue;
+    }
     EXPECT_EQ(group->alpha, 0);
     EXPECT_FALSE(group->blocksRaycasts) << panel->Name() << " must let touches through";
     EXPECT_FALSE(group->interactable);
@@ -51,12 +62,12 @@ TEST(MainScene, TheCanvasScalesWithTheScreenHeightAndHasOneHiddenRegisteredSlotP
   EXPECT_EQ(PanelSlotName(GameState::InGame), "InGamePanel");
 }
 
-TEST(MainScene, StartsInTheMainMenuStateWithThePopupHiddenAndTheCurtainClosed) {
+TEST(MainScene, StartsInTheMainMenuWithThePopupHiddenAndTheCurtainOpeningHalfWay) {
   GameHarness game;
   game.Step(0.5);
   Json state = game.State();
   EXPECT_EQ(state["gameState"], "MainMenu");
-  EXPECT_TRUE(state["screen"].is_null()) << "no main menu screen is built yet";
+  EXPECT_EQ(state["screen"], "MainMenu");
   EXPECT_EQ(state["popup"], (Json{{"shown", false}, {"title", ""}, {"description", ""}, {"ok", "OK"},
                                   {"cancel", "CANCEL"}, {"showOk", true}, {"showCancel", true}, {"showClose", true}}));
   GameManager* gameManager = GameManager::instance();
@@ -67,12 +78,13 @@ TEST(MainScene, StartsInTheMainMenuStateWithThePopupHiddenAndTheCurtainClosed) {
   EXPECT_EQ(popup.rectPopupPanel->GetTransform().LocalScale().x, 0);
   EXPECT_FALSE(popup.canvasGroup->interactable);
   CoverController& cover = *gameManager->coverController;
+  EXPECT_EQ(cover.leftAnimator->GetInteger("Open"), 1);
+  game.Step(0.5);
   for (engine::ui::RectTransform* half : {cover.leftRectCover, cover.rightRectCover}) {
-    EXPECT_EQ(half->AnchoredPosition(), engine::Vec2(0, 0));
+    EXPECT_EQ(std::abs(half->AnchoredPosition().x), cover.movePos);
     EXPECT_EQ(half->Size().x, 1000);
     EXPECT_EQ(half->Size().y, 1080) << "as tall as the screen";
   }
-  EXPECT_EQ(cover.leftAnimator->GetInteger("Open"), 0);
 }
 
 TEST(MainScene, TheCameraLooksAtTheBoardsPlaceAndTheColoursHaveTheirSprites) {
@@ -105,7 +117,7 @@ TEST(MainScene, TheSoundObjectsExistFromTheStartAndSurviveASceneLoad) {
 }
 
 TEST(MainScene, ThePopupIsAnsweredThroughAutomationClicks) {
-  GameHarness game;
+  GameHarness game(NoWelcomeOffer());
   game.Step(0.5);
   game.Audio().ClearPlays();
   int oks = 0, cancels = 0;
@@ -127,7 +139,7 @@ TEST(MainScene, ThePopupIsAnsweredThroughAutomationClicks) {
 }
 
 TEST(MainScene, AnOkOnlyPopupHidesCancelAndItsCloseButtonOnlyCloses) {
-  GameHarness game;
+  GameHarness game(NoWelcomeOffer());
   game.Step(0.5);
   int oks = 0;
   PopupController::ShowPopup("TRY AGAIN", "THERE IS SOMETHING WRONG WITH THE BLOCKS.", "RESTART", "CANCEL", true, false,

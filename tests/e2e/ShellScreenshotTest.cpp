@@ -1,27 +1,13 @@
-// The main scene in a real window: the closed curtain over the board's place and a popup with its
+// The main scene in a real window: the curtain over the board's sides and a popup with its
 // texts, written as a screenshot (build/screenshots/shell-popup.png) and read back.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "GameHarness.h"
 #include "KitSample.h"
-#include "engine/render/ImageFile.h"
-#include "engine/render/Renderer.h"
+#include "ScreenshotSteps.h"
 #include "game/core/PopupController.h"
 
 namespace {
-
-struct Rgb {
-  int r, g, b;
-};
-
-// The pixel at (x, y) of the screen, origin at the bottom left as the game counts.
-Rgb PixelAt(const engine::render::Texture& image, int x, int y) {
-  const auto& p = image.Pixels();
-  std::size_t i = (static_cast<std::size_t>(image.Height() - 1 - y) * image.Width() + x) * 4;
-  return {p[i], p[i + 1], p[i + 2]};
-}
 
 bool IsVelvet(Rgb c) { return c.r > 2 * c.g && c.r > 2 * c.b && c.r > 40; }
 bool IsCream(Rgb c) { return c.r > 200 && c.g > 180 && c.b > 130; }
@@ -35,25 +21,10 @@ int InkIn(const engine::render::Texture& image, engine::Rect area) {
   return n;
 }
 
-HarnessOptions Windowed() {
-  if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
-  HarnessOptions options;
-  options.windowed = true;
-  return options;
-}
-
-// Writes the window's frame to build/screenshots/<name>.png and reads it back.
-engine::render::TexturePtr Screenshot(GameHarness& game, const std::string& name) {
-  std::string dir = std::string(QUORVELLA_BINARY_DIR) + "/screenshots";
-  std::filesystem::create_directories(dir);
-  std::string path = dir + "/" + name + ".png";
-  std::string error = game.Context().Find<engine::render::Renderer>()->SaveScreenshot(path);
-  EXPECT_EQ(error, "");
-  return engine::render::LoadImageFile(path);
-}
-
 TEST(ShellScreenshot, TheCurtainAndAPopupWithItsTextsOverTheBoardArea) {
-  GameHarness game(Windowed());
+  HarnessOptions quiet;
+  quiet.welcomeBonusTaken = true;  // no welcome offer over this message
+  GameHarness game(Windowed(quiet));
   game.Step(0.3);
   PopupController::ShowPopup("SELL GOLD",
                              "SELL 2(kg) OF GOLD ON CURRENT GOLD RATE 30 coins/g. YOU'LL GET A TOTAL OF 75000 COINS",

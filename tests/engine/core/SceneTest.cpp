@@ -99,3 +99,12 @@ TEST(SceneTest, LoadingASceneKeepsOnlyTheObjectsMarkedToSurvive) {
 }
 
 }  // namespace
+
+TEST(SceneTest, OnlyRegisteredIndexesHaveAScene) {
+  engine::Context ctx;
+  EXPECT_FALSE(ctx.HasScene(0));
+  ctx.RegisterScene(1, "Showcase", [](engine::Scene&) {});
+  EXPECT_TRUE(ctx.HasScene(1));
+  EXPECT_FALSE(ctx.HasScene(0));
+  EXPECT_FALSE(ctx.HasScene(-1));
+}

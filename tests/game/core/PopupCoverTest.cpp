@@ -16,8 +16,14 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class ShellFixture : public ::testing::Test {
  protected:
-  explicit ShellFixture(HarnessOptions options = {}) : game(std::move(options)) {
-    Frames(30);
+  // No welcome offer comes up over the messages under test.
+  static HarnessOptions Quiet() {
+    HarnessOptions options;
+    options.welcomeBonusTaken = true;
+    return options;
+  }
+  explicit ShellFixture(HarnessOptions options = Quiet()) : game(std::move(options)) {
+    Frames(60);  // the main menu's curtain opening is over
     popup = GameManager::instance()->popupController;
     cover = GameManager::instance()->coverController;
     game.Audio().ClearPlays();

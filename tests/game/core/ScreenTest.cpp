@@ -185,6 +185,21 @@ TEST_F(ScreenFixture, GetContollerFindsTheControllerOnThePanelOrItsNearestAncest
   EXPECT_EQ(uiManager->GetContoller<TestScreenController>(GameState::Tutorial), nullptr) << "a slot without one";
 }
 
+// A screen exists only where a panel carries the controller of that very state.
+TEST_F(ScreenFixture, AScreenExistsWhereItsPanelCarriesTheControllerOfItsState) {
+  UIManager* uiManager = UIManager::instance();
+  EXPECT_TRUE(uiManager->HasScreen(GameState::Store));
+  EXPECT_FALSE(uiManager->HasScreen(GameState::Tutorial)) << "a slot without a controller";
+  uiManager->uiDictionary[GameState::Roll] = &store->GetObject();
+  EXPECT_FALSE(uiManager->HasScreen(GameState::Roll)) << "the store's controller is not the roll game's";
+  uiManager->uiDictionary[GameState::Store] =
+      engine::ui::CreateUIObject(store->GetScene(), "inner", &store->GetObject());
+  EXPECT_TRUE(uiManager->HasScreen(GameState::Store)) << "found on an ancestor";
+  uiManager->uiDictionary.erase(GameState::Store);
+  EXPECT_FALSE(uiManager->HasScreen(GameState::Store)) << "no panel";
+  EXPECT_FALSE(Ctx().GetLog().Contains(engine::LogLevel::Error, "no controller")) << "asking is no error";
+}
+
 TEST(UIManagerRegistry, AStateListedTwiceIsAConfigurationError) {
   engine::Context ctx;
   ctx.GetLog().StartCapture();

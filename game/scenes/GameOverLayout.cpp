@@ -1,0 +1,152 @@
+#include "game/scenes/GameOverLayout.h"
+
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/UIObject.h"
+#include "game/core/ColorType.h"
+#include "game/core/GameState.h"
+#include "game/play/GameOverController.h"
+#include "game/play/GameOverHistoryView.h"
+#include "game/play/GameOverView.h"
+#include "game/scenes/CanvasLayout.h"
+#include "game/scenes/MenuKit.h"
+#include "game/scenes/UiKit.h"
+
+namespace {
+using engine::SceneObject;
+using engine::Vec2;
+
+constexpr Vec2 kHistorySize{1260, 850};  // UI units
+constexpr float kDieSize = 150;
+constexpr int kDice = 3;
+constexpr Vec2 kCellSize{384, 140};
+constexpr float kToken = 112;
+constexpr float kButtonRow = -305;  // below the centre, on both faces
+constexpr Vec2 kButton{360, 120};
+constexpr engine::Color kPlate{0.07f, 0.05f, 0.04f, 0.9f};  // behind the computations' bright colours
+constexpr engine::Color kWinInk{0.13f, 0.45f, 0.12f, 1};
+constexpr engine::Color kLoseInk{0.62f, 0.10f, 0.08f, 1};
+
+engine::ui::Text* Heading(SceneObject& parent, const std::string& name, const std::string& text, float y,
+                          float fontSize, engine::Color color, float width) {
+  engine::ui::Text* label = UiKit::Label(parent, name, text, fontSize, color);
+  label->bold = true;
+  label->wrap = false;
+  UiKit::Place(label->GetObject(), {0.5f, 1}, {0, y}).sizeDelta = {width, fontSize * 1.5f};
+  return label;
+}
+
+// A colour's plate: its token at the left and, as the token's child, its computation beside it.
+engine::ui::Image* BuildCell(SceneObject& panel, int colour) {
+  int column = colour % 3, row = colour / 3;
+  engine::ui::Image* plate = UiKit::Fill(panel, "cell" + std::to_string(colour), kPlate);
+  plate->raycastTarget = false;
+  auto& rect = UiKit::Place(plate->GetObject(), {0.5f, 0.5f}, {(column - 1) * (kCellSize.x + 16), -row * 160.0f});
+  rect.sizeDelta = kCellSize;
+  engine::ui::Image* token =
+      MenuKit::Picture(plate->GetObject(), "imgColor" + std::to_string(colour), "Sprites/UI/ButtonDisabled", {kToken, kToken});
+  UiKit::Place(token->GetObject(), {0, 0.5f}, {14, 0});
+  engine::ui::Text* computation = UiKit::Label(token->GetObject(), "txtComputation", "0 x 0 = 0", UiKit::kSmallSize,
+                                               engine::Color::White(), engine::render::TextAnchor::MiddleLeft);
+  computation->bold = true;
+  computation->wrap = false;
+  auto& text = UiKit::Place(computation->GetObject(), {1, 0.5f}, {16, 0});
+  text.sizeDelta = {kCellSize.x - kToken - 44, 80};
+  return token;
+}
+
+GameOverHistoryView* BuildHistory(SceneObject& panel) {
+  SceneObject* holder = engine::ui::CreateUIObject(panel.GetScene(), "gameOverHistoryView", &panel);
+  UiKit::Stretch(*holder);
+  auto* history = holder->AddComponent<GameOverHistoryView>();
+  engine::ui::Image* felt = UiKit::Panel(*holder, "rectHistoryPanel", kHistorySize, UiKit::PanelStyle::Felt);
+  UiKit::Place(felt->GetObject(), {0.5f, 0.5f}, {0, 20});
+  history->rectHistoryPanel = felt->GetRectTransform();
+  SceneObject& body = felt->GetObject();
+  Heading(body, "txtDiceTitle", "THE DICE SHOWED", -40, UiKit::kTitleSize - 8, UiKit::kGold, kHistorySize.x - 160);
+  for (int i = 0; i < kDice; ++i) {
+    engine::ui::Image* die =
+        MenuKit::Picture(body, "imgDrawnColor" + std::to_string(i), "Sprites/UI/ButtonDisabled", {kDieSize, kDieSize});
+    UiKit::Place(die->GetObject(), {0.5f, 1}, {(i - 1) * (kDieSize + 40), -125});
+    history->imgDrawnColor.push_back(die);
+  }
+  Heading(body, "txtBetsTitle", "YOUR BETS", -290, UiKit::kBodySize, UiKit::kCream, kHistorySize.x - 160);
+  for (ColorType colour : kAllColors) history->imgColor.push_back(BuildCell(body, int(colour)));
+  history->btnCloseButton = UiKit::SpriteButton(body, "btnCloseButton", "txtCloseButton", "CONTINUE", kButton,
+                                                UiKit::ButtonStyle::Primary);
+  UiKit::Place(history->btnCloseButton->GetObject(), {0.5f, 0.5f}, {210, kButtonRow - 20});
+  return history;
+}
+
+engine::ui::RectTransform* BuildOutcome(SceneObject& panel, const std::string& name, bool win, GameOverView& view) {
+  SceneObject* face = engine::ui::CreateUIObject(panel.GetScene(), name, &panel);
+  UiKit::Place(*face, {0.5f, 0.5f}, {0, 60}).sizeDelta = {800, 380};
+  if (win) {
+    engine::ui::Image* flower = MenuKit::Picture(*face, "flowerRect", "Sprites/Decor/Flower", {940, 940});
+    UiKit::Place(flower->GetObject(), {0.5f, 0.5f}, {0, 0});
+    view.flowerRect = flower->GetRectTransform();
+  }
+  SceneObject& card = UiKit::Panel(*face, name + "Card", {800, 380})->GetObject();
+  Heading(card, "txtOutcome", win ? "YOU WIN!" : "TOO BAD!", -44, UiKit::kTitleSize + 16, UiKit::kInk, 700);
+  Heading(card, "txtOutcomeCaption", win ? "COINS WON" : "COINS LOST", -160, UiKit::kSmallSize, UiKit::kMuted, 700);
+  engine::ui::Text* amount =
+      MenuKit::CoinAmount(card, win ? "txtPrize" : "txtPrizeTaken", UiKit::kTitleSize + 4, win ? kWinInk : kLoseInk, 440);
+  UiKit::Place(amount->GetObject(), {0.5f, 0}, {40, 56});
+  (win ? view.txtPrize : view.txtPrizeTaken) = amount;
+  return face->GetComponent<engine::ui::RectTransform>();
+}
+
+void AddButton(SceneObject& panel, const std::string& name, const char* label, float x, UiKit::ButtonStyle style) {
+  engine::ui::Button* button = UiKit::SpriteButton(panel, name, "txt" + name, label, kButton, style);
+  UiKit::Place(button->GetObject(), {0.5f, 0.5f}, {x, kButtonRow});
+}
+
+engine::render::Camera* MainCamera(engine::Scene& scene) {
+  for (engine::render::Camera* camera : scene.FindObjectsOfType<engine::render::Camera>(true))
+    if (camera->GetObject().Tag() == "MainCamera") return camera;
+  return nullptr;
+}
+
+engine::render::ParticleSystem* Particles(engine::Scene& scene, SceneObject* camera, const char* name, bool win) {
+  SceneObject* object = scene.CreateObject(name, camera);
+  // In front of the camera, a little above the middle of the view.
+  object->GetTransform().SetLocalPosition({0, win ? 0.2f : 0.9f, 3.2f});
+  auto* particles = object->AddComponent<engine::render::ParticleSystem>();
+  if (auto* textures = scene.GetContext().Find<engine::render::TextureCache>())
+    particles->texture = textures->LoadTexture(win ? "Sprites/Particles/Sparkle" : "Sprites/Particles/Puff");
+  particles->duration = 2;
+  particles->burstCount = win ? 90 : 36;
+  particles->startLifetime = win ? 2.2f : 2.4f;
+  particles->startSpeed = win ? 4.2f : 0.9f;
+  particles->startSize = win ? 0.16f : 0.22f;
+  particles->endSize = win ? 0.06f : 0.34f;
+  particles->startColor = win ? engine::Color{1, 0.86f, 0.35f, 1} : engine::Color{0.72f, 0.72f, 0.78f, 0.75f};
+  particles->endColor = win ? engine::Color{1, 0.95f, 0.6f, 0} : engine::Color{0.5f, 0.5f, 0.56f, 0};
+  particles->gravity = win ? engine::Vec3{0, -3.2f, 0} : engine::Vec3{0, -0.6f, 0};
+  particles->spreadAngle = win ? 55 : 180;
+  return particles;
+}
+}  // namespace
+
+GameOverController* BuildGameOver(engine::Scene& scene) {
+  SceneObject* panel = scene.FindObject(PanelSlotName(GameState::GameOver));
+  auto* view = panel->AddComponent<GameOverView>();
+  view->gameOverHistoryView = BuildHistory(*panel);
+  view->btnPlayAgain =
+      UiKit::SpriteButton(*panel, "btnPlayAgain", "txtPlayAgain", "PLAY AGAIN", kButton, UiKit::ButtonStyle::Wood);
+  UiKit::Place(view->btnPlayAgain->GetObject(), {0.5f, 0.5f}, {-210, kButtonRow});
+  view->rectYouWinPanel = BuildOutcome(*panel, "rectYouWinPanel", true, *view);
+  view->rectYouLosePanel = BuildOutcome(*panel, "rectYouLosePanel", false, *view);
+  AddButton(*panel, "MainMenu", "MAIN MENU", -400, UiKit::ButtonStyle::Wood);
+  AddButton(*panel, GameOverView::BUTTON_PLAY, "PLAY", 0, UiKit::ButtonStyle::Primary);
+  AddButton(*panel, GameOverView::BUTTON_STORE, "SHARE", 400, UiKit::ButtonStyle::Wood);
+  if (engine::render::Camera* camera = MainCamera(scene)) {
+    view->winParticle = Particles(scene, &camera->GetObject(), "winParticle", true);
+    view->losePartcle = Particles(scene, &camera->GetObject(), "losePartcle", false);
+  }
+  auto* controller = panel->AddComponent<GameOverController>();
+  controller->controllerType = GameState::GameOver;
+  return controller;
+}

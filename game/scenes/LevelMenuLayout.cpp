@@ -1,0 +1,75 @@
+#include "game/scenes/LevelMenuLayout.h"
+
+#include <string>
+
+#include "game/core/GameState.h"
+#include "game/economy/LevelMenuController.h"
+#include "game/economy/LevelMenuView.h"
+#include "game/scenes/CanvasLayout.h"
+#include "game/scenes/MenuKit.h"
+#include "game/scenes/UiKit.h"
+
+namespace {
+constexpr engine::Vec2 kCardSize{440, 690};  // UI units
+constexpr float kCardGap = 24;
+constexpr engine::Vec2 kPicture{360, 240};
+constexpr engine::Vec2 kButton{330, 112};
+
+void BuildButtons(engine::SceneObject& card, MarketView& view) {
+  view.btnSelect = UiKit::SpriteButton(card, "btnSelect", "txtSelect", "PLAY", kButton, UiKit::ButtonStyle::Primary);
+  UiKit::Place(view.btnSelect->GetObject(), {0.5f, 0}, {0, 40});
+  view.btnBuy = UiKit::SpriteButton(card, "btnBuy", "txtPrice", "", kButton, UiKit::ButtonStyle::Gold);
+  UiKit::Place(view.btnBuy->GetObject(), {0.5f, 0}, {0, 40});
+  view.txtPrice = view.btnBuy->GetObject().GetComponentInChildren<engine::ui::Text>();
+  // The padlock at the left; the price beside it.
+  engine::ui::Image* lock = MenuKit::Picture(view.btnBuy->GetObject(), "iconLock", "Icons/Lock", {60, 60});
+  lock->color = UiKit::kInk;
+  UiKit::Place(lock->GetObject(), {0, 0.5f}, {36, 4});
+  view.txtPrice->fontSize = UiKit::kBodySize;
+  auto& price = *view.txtPrice->GetRectTransform();
+  price.sizeDelta = {-110, -24};
+  price.SetAnchoredPosition({44, 4});
+}
+
+MarketView* BuildCard(engine::SceneObject& panel, int index, int count) {
+  engine::SceneObject& card = UiKit::Panel(panel, "marketView" + std::to_string(index), kCardSize)->GetObject();
+  float span = count * kCardSize.x + (count - 1) * kCardGap;
+  UiKit::Place(card, {0.5f, 0.5f}, {-span / 2 + kCardSize.x / 2 + index * (kCardSize.x + kCardGap), -70});
+  auto* view = card.AddComponent<MarketView>();
+  UiKit::Place(MenuKit::Picture(card, "imgBoard", "Textures/Boards/Board" + std::to_string(index), kPicture)->GetObject(),
+               {0.5f, 1}, {0, -36});
+  view->txtBoardName = UiKit::Label(card, "txtBoardName", "", UiKit::kSmallSize + 4, UiKit::kInk);
+  view->txtBoardName->bold = true;
+  view->txtBoardName->wrap = false;
+  UiKit::Place(view->txtBoardName->GetObject(), {0.5f, 1}, {0, -296}).sizeDelta = {kCardSize.x - 40, 64};
+  engine::ui::Text* pot = UiKit::Label(card, "txtPot", "POT", UiKit::kSmallSize - 4, UiKit::kMuted);
+  pot->bold = true;
+  UiKit::Place(pot->GetObject(), {0.5f, 1}, {0, -370}).sizeDelta = {kCardSize.x - 40, 44};
+  view->txtMoney = MenuKit::CoinAmount(card, "txtMoney", UiKit::kBodySize - 4, UiKit::kInk, 340);
+  UiKit::Place(view->txtMoney->GetObject(), {0.5f, 1}, {30, -414});
+  BuildButtons(card, *view);
+  return view;
+}
+}  // namespace
+
+LevelMenuController* BuildLevelMenu(engine::Scene& scene, int boardCount) {
+  engine::SceneObject* panel = scene.FindObject(PanelSlotName(GameState::LevelMenu));
+  auto* view = panel->AddComponent<LevelMenuView>();
+  MenuKit::Heading(*panel, "txtHeading", "SELECT A BOARD", 900);
+  view->btnBack = UiKit::IconButton(*panel, "btnBack", "Icons/Back", 120);
+  UiKit::Place(view->btnBack->GetObject(), {0, 1}, {46, -44});
+  auto* controller = panel->AddComponent<LevelMenuController>();
+  controller->controllerType = GameState::LevelMenu;
+  engine::Ref<LevelMenuController> handle(controller);
+  for (int i = 0; i < boardCount; ++i) {
+    MarketView* card = BuildCard(*panel, i, boardCount);
+    view->marketView.push_back(card);
+    card->btnSelect->onClick.AddListener([handle, i] {
+      if (handle) handle->OnClickSelect(i);
+    });
+    card->btnBuy->onClick.AddListener([handle, i] {
+      if (handle) handle->OnClickBuy(i);
+    });
+  }
+  return controller;
+}

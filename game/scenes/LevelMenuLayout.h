@@ -1,0 +1,9 @@
+#pragma once
+// The board selection on its panel slot: the heading, one card per board in a row (the board's
+// picture, name and pot, and its play or buy button with the price), and the back button in the
+// top-left corner. Each card's buttons are connected to the controller with the card's index.
+#include "engine/core/Scene.h"
+
+class LevelMenuController;
+
+LevelMenuController* BuildLevelMenu(engine::Scene& scene, int boardCount);

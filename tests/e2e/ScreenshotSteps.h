@@ -1,0 +1,39 @@
+#pragma once
+// Windowed harnesses and their screenshots, for the tests that look at what is drawn.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "GameHarness.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/Renderer.h"
+
+struct Rgb {
+  int r, g, b;
+};
+
+// The pixel at (x, y) of the screen, origin at the bottom left as the game counts.
+inline Rgb PixelAt(const engine::render::Texture& image, int x, int y) {
+  const auto& p = image.Pixels();
+  std::size_t i = (static_cast<std::size_t>(image.Height() - 1 - y) * image.Width() + x) * 4;
+  return {p[i], p[i + 1], p[i + 2]};
+}
+
+// A real window (no sound device needed).
+inline HarnessOptions Windowed(HarnessOptions options = {}) {
+  if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
+  options.windowed = true;
+  return options;
+}
+
+// Writes the window's frame to build/screenshots/<name>.png and reads it back.
+inline engine::render::TexturePtr Screenshot(GameHarness& game, const std::string& name) {
+  std::string dir = std::string(QUORVELLA_BINARY_DIR) + "/screenshots";
+  std::filesystem::create_directories(dir);
+  std::string path = dir + "/" + name + ".png";
+  std::string error = game.Context().Find<engine::render::Renderer>()->SaveScreenshot(path);
+  EXPECT_EQ(error, "");
+  return engine::render::LoadImageFile(path);
+}
