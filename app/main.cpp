@@ -11,6 +11,7 @@
 #include "engine/automation/Serve.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/Renderer.h"
+#include "game/play/ThrowSimulation.h"
 #include "game/scenes/MainScene.h"
 #include "engine/core/Context.h"
 #include "engine/platform/DataDirectory.h"
@@ -29,7 +30,7 @@ void SetUpPlatform(engine::Context& ctx, const app::Options& options) {
   ctx.Provide(std::make_unique<engine::Preferences>(paths.dataDirectory + "/prefs.json"));
   ctx.Provide(std::make_unique<engine::Settings>(engine::Settings::Load(paths.configDirectory + "/settings.json")));
   ctx.Provide(std::make_unique<engine::Paths>(paths));
-  ctx.GetRandom().Seed(options.seed ? *options.seed : std::random_device{}());
+  ctx.GetRandom().Seed(*options.seed);
   if (options.width > 0) {
     ctx.GetScreen().width = options.width;
     ctx.GetScreen().height = options.height;
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     std::fputs(app::UsageText(), stdout);
     return 0;
   }
+  if (!options->seed) options->seed = std::random_device{}();
   engine::Context ctx;
   SetUpPlatform(ctx, *options);
   std::unique_ptr<engine::app::WindowRunner> window;
@@ -98,6 +100,11 @@ int main(int argc, char** argv) {
   if (window) FeedInput(ctx, *window);
   ctx.RegisterScene(kMainSceneIndex, "Main", BuildMainScene);
   ctx.LoadScene(kMainSceneIndex);
+  if (options->simulateThrows) {
+    auto report = SimulateThrows(ctx, *options->simulateThrows, *options->seed, *PullFromName(options->pull));
+    std::cout << report.ToJson().dump(2) << std::endl;
+    return 0;
+  }
   if (options->automation) {
     Automate(ctx, window.get());
     return 0;

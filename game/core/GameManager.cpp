@@ -7,6 +7,10 @@
 #include "game/core/UIManager.h"
 #include "game/core/Utils.h"
 #include "game/play/BetController.h"
+#include "game/play/BoardController.h"
+#include "game/play/CameracController.h"
+#include "game/play/CubeController.h"
+#include "game/play/InputController.h"
 
 void GameManager::Awake() {
   SetIsConnectedToInternet();
@@ -18,7 +22,11 @@ void GameManager::Awake() {
 void GameManager::FindControllers() {
   engine::Scene& scene = GetScene();
   poolManager = scene.FindObjectOfType<PoolManager>();
+  cameracController = scene.FindObjectOfType<CameracController>();
+  inputController = scene.FindObjectOfType<InputController>();
+  boardController = scene.FindObjectOfType<BoardController>();
   betController = scene.FindObjectOfType<BetController>();
+  cubeController = scene.FindObjectOfType<CubeController>();
 }
 
 void GameManager::Start() { UIHelper::UpdateUIScale(true); }
@@ -38,7 +46,9 @@ void GameManager::SetGameState(GameState state) {
   ApplyEntryEffects(state);
 }
 
-void GameManager::ZoomOut() {}
+void GameManager::ZoomOut() {
+  if (cameracController) cameracController->SetCameraState(CameracController::CameraState::ZOOMOUT);
+}
 
 void GameManager::ApplyEntryEffects(GameState state) {
   engine::Time& time = GetContext().GetTime();
@@ -65,6 +75,9 @@ void GameManager::ApplyEntryEffects(GameState state) {
 }
 
 void GameManager::ResetControllers() {
+  if (cubeController) cubeController->Reset();
+  if (inputController && inputController->OnReset.HasListeners()) inputController->OnReset.Invoke();
+  if (boardController) boardController->Reset();
   if (betController) betController->ResetAllBets();
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/PoolManager.h"
 #include "game/core/ResourceManager.h"
 #include "game/play/BetController.h"
+#include "game/scenes/BoardScene.h"
 
 namespace {
 // The scene-wide managers live on one object.
@@ -19,4 +20,5 @@ engine::SceneObject* BuildManagers(engine::Scene& scene) {
 
 void BuildMainScene(engine::Scene& scene) {
   BuildManagers(scene);
+  BuildBoardScene(scene);
 }
