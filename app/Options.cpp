@@ -31,6 +31,8 @@ const char* UsageText() {
          "  --size WxH            window or screen size in pixels (default 1920x1080, fitted)\n"
          "  --screenshot FILE     write a PNG of the frame (windowed only)\n"
          "  --screenshot-at SECS  when to take it, in seconds after the start (default 0)\n"
+         "  --simulate-throws N   headless: throw the dice N times and print the figures as JSON\n"
+         "  --pull KIND           of the simulated throws: instant (default) or drag\n"
          "  --help                this text\n";
 }
 
@@ -91,10 +93,28 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         error = "--screenshot-at needs seconds, such as 2.5, not \"" + v + "\"";
         return std::nullopt;
       }
+    } else if (arg == "--simulate-throws") {
+      long long n = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, n) || n < 1) {
+        error = "--simulate-throws needs a number of throws of 1 or more, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.simulateThrows = n;
+    } else if (arg == "--pull") {
+      if (!value(o.pull)) return std::nullopt;
+      if (o.pull != "instant" && o.pull != "drag") {
+        error = "--pull needs instant or drag, not \"" + o.pull + "\"";
+        return std::nullopt;
+      }
     } else {
       error = "unknown option \"" + arg + "\"";
       return std::nullopt;
     }
+  }
+  if (o.simulateThrows && !o.headless) {
+    error = "--simulate-throws runs without a window (add --headless)";
+    return std::nullopt;
   }
   if (o.headless && !o.screenshotPath.empty()) {
     error = "--screenshot needs a window (it cannot be used with --headless)";

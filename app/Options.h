@@ -16,6 +16,8 @@ struct Options {
   int width = 0, height = 0;              // 0: 1920 x 1080 scaled to fit the desktop
   std::string screenshotPath;             // windowed: write a PNG of the frame here
   double screenshotAt = 0;                // real seconds after the start
+  std::optional<long long> simulateThrows;  // headless: throw the dice this many times, print JSON
+  std::string pull = "instant";             // of the simulated throws: "instant" or "drag"
 };
 
 // Parses argv; on a bad command line returns nullopt and fills `error`.

@@ -12,6 +12,7 @@
 #include "engine/input/SdlInput.h"
 #include "engine/render/Renderer.h"
 #include "game/scenes/AutomationState.h"
+#include "game/play/ThrowSimulation.h"
 #include "game/scenes/MainScene.h"
 #include "engine/core/Context.h"
 #include "engine/platform/DataDirectory.h"
@@ -34,7 +35,7 @@ void SetUpPlatform(engine::Context& ctx, const app::Options& options) {
   // Headless runs only note the pages they would open.
   if (options.headless) ctx.Provide<engine::UrlOpener>(std::make_unique<engine::RecordingUrlOpener>());
   else ctx.Provide<engine::UrlOpener>(std::make_unique<engine::DesktopUrlOpener>());
-  ctx.GetRandom().Seed(options.seed ? *options.seed : std::random_device{}());
+  ctx.GetRandom().Seed(*options.seed);
   if (options.width > 0) {
     ctx.GetScreen().width = options.width;
     ctx.GetScreen().height = options.height;
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     std::fputs(app::UsageText(), stdout);
     return 0;
   }
+  if (!options->seed) options->seed = std::random_device{}();
   engine::Context ctx;
   SetUpPlatform(ctx, *options);
   std::unique_ptr<engine::app::WindowRunner> window;
@@ -104,6 +106,11 @@ int main(int argc, char** argv) {
   if (window) FeedInput(ctx, *window);
   ctx.RegisterScene(kMainSceneIndex, "Main", BuildMainScene);
   ctx.LoadScene(kMainSceneIndex);
+  if (options->simulateThrows) {
+    auto report = SimulateThrows(ctx, *options->simulateThrows, *options->seed, *PullFromName(options->pull));
+    std::cout << report.ToJson().dump(2) << std::endl;
+    return 0;
+  }
   if (options->automation) {
     Automate(ctx, window.get());
     return 0;

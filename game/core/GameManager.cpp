@@ -14,6 +14,10 @@
 #include "game/menus/MainMenuController.h"
 #include "game/online/LeaderboardManager.h"
 #include "game/play/BetController.h"
+#include "game/play/BoardController.h"
+#include "game/play/CameracController.h"
+#include "game/play/CubeController.h"
+#include "game/play/InputController.h"
 #include "game/play/PauseController.h"
 
 void GameManager::Awake() {
@@ -47,11 +51,15 @@ void GameManager::FindControllers() {
   marketDataController = scene.FindObjectOfType<MarketDataController>();
   popupController = scene.FindObjectOfType<PopupController>();
   poolManager = scene.FindObjectOfType<PoolManager>();
+  cameracController = scene.FindObjectOfType<CameracController>();
+  inputController = scene.FindObjectOfType<InputController>();
+  boardController = scene.FindObjectOfType<BoardController>();
   betController = scene.FindObjectOfType<BetController>();
   coverController = scene.FindObjectOfType<CoverController>();
   mainMenuController = scene.FindObjectOfType<MainMenuController>();
   pauseController = scene.FindObjectOfType<PauseController>();
   levelMenuController = scene.FindObjectOfType<LevelMenuController>();
+  cubeController = scene.FindObjectOfType<CubeController>();
 }
 
 void GameManager::Start() { UIHelper::UpdateUIScale(true); }
@@ -71,7 +79,9 @@ void GameManager::SetGameState(GameState state) {
   ApplyEntryEffects(state);
 }
 
-void GameManager::ZoomOut() {}
+void GameManager::ZoomOut() {
+  if (cameracController) cameracController->SetCameraState(CameracController::CameraState::ZOOMOUT);
+}
 
 void GameManager::ApplyEntryEffects(GameState state) {
   engine::Time& time = GetContext().GetTime();
@@ -98,7 +108,10 @@ void GameManager::ApplyEntryEffects(GameState state) {
 }
 
 void GameManager::ResetControllers() {
+  if (cubeController) cubeController->Reset();
+  if (inputController && inputController->OnReset.HasListeners()) inputController->OnReset.Invoke();
   if (playerController) playerController->Reset();
+  if (boardController) boardController->Reset();
   if (betController) betController->ResetAllBets();
 }
 

@@ -13,7 +13,7 @@
 #include "game/online/AdManager.h"
 #include "game/online/LeaderboardManager.h"
 #include "game/play/BetController.h"
-#include "game/scenes/CameraRig.h"
+#include "game/scenes/BoardScene.h"
 #include "game/scenes/CanvasLayout.h"
 #include "game/scenes/CoverLayout.h"
 #include "game/scenes/LevelMenuLayout.h"
@@ -85,11 +85,9 @@ void BuildAdManager(engine::Scene& scene) {
 void BuildMainScene(engine::Scene& scene) {
   UIHelper::ResetScaleState();  // a main scene built anew gives its new scaler the scale again
   AudioManager::Instance();     // the listener and the effect bank, which outlive this scene
-  PrefabLibrary prefabs;
-  BuildCameraRig(scene);
-  BuildLight(scene);
   engine::SceneObject* managers = BuildManagers(scene);
   engine::SceneObject* canvas = BuildCanvas(scene);
+  BuildBoardScene(scene);  // the table, dice, camera rig and light; after the canvas, which sizes its labels
   BuildCover(*canvas);  // under the screens, which lie over the curtain
   BuildPanelSlots(*canvas);
   BuildMainMenu(scene);
@@ -99,6 +97,6 @@ void BuildMainScene(engine::Scene& scene) {
   BuildPopup(*canvas);  // over everything
   SetColorSprites(*managers->GetComponent<GameManager>(), scene.GetContext());
   BuildAdManager(scene);
-  // Parts that register templates in `prefabs` go above: the pools are read last.
-  LoadPools(scene, prefabs, *managers->GetComponent<ResourceManager>());
+  // Parts that register templates go above: the pools are read last.
+  LoadPools(scene, PrefabLibrary::In(scene.GetContext()), *managers->GetComponent<ResourceManager>());
 }

@@ -36,6 +36,18 @@ TEST(OptionsTest, AutomationIsOffUnlessAsked) {
   EXPECT_TRUE(served->headless);
 }
 
+TEST(OptionsTest, SimulatedThrowsRunHeadlessWithEitherPull) {
+  std::string error;
+  auto plain = Parse({"--headless", "--simulate-throws", "20000", "--seed", "1"}, error);
+  ASSERT_TRUE(plain) << error;
+  EXPECT_EQ(*plain->simulateThrows, 20000);
+  EXPECT_EQ(plain->pull, "instant");
+  auto dragged = Parse({"--headless", "--simulate-throws", "5", "--pull", "drag"}, error);
+  ASSERT_TRUE(dragged) << error;
+  EXPECT_EQ(dragged->pull, "drag");
+  EXPECT_FALSE(Parse({"--headless"}, error)->simulateThrows);
+}
+
 TEST(OptionsTest, RefusesBadValuesWithAReadableReason) {
   struct Case {
     std::vector<std::string> args;
@@ -48,6 +60,10 @@ TEST(OptionsTest, RefusesBadValuesWithAReadableReason) {
       {{"--size", "0x100"}, "--size needs WIDTHxHEIGHT"},
       {{"--data-dir", ""}, "--data-dir needs a directory"},
       {{"--fly"}, "unknown option \"--fly\""},
+      {{"--headless", "--simulate-throws", "0"}, "--simulate-throws needs a number of throws"},
+      {{"--headless", "--simulate-throws", "many"}, "--simulate-throws needs a number of throws"},
+      {{"--simulate-throws", "10"}, "add --headless"},
+      {{"--headless", "--simulate-throws", "10", "--pull", "flick"}, "--pull needs instant or drag"},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -3,6 +3,9 @@
 // the turn records them) and leads to the pause.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "GameHarness.h"
 #include "MenuSteps.h"
 #include "TestScreen.h"
@@ -64,10 +67,12 @@ TEST(Pause, PausingStopsTheGameTimeAndAsksForAnInterstitialAndOneOfTheTwoTracks)
   auto panel = turn.Ads().Panel();
   EXPECT_TRUE(panel.shown);
   EXPECT_EQ(panel.kind, engine::ads::AdKind::Interstitial);
-  int tracks = 0;
+  // The same track as before restarts, which may record two plays of it.
+  std::set<std::string> tracks;
   for (const auto& play : game.Audio().Plays())
-    if (play.path == "Audio/BGM0" || play.path == "Audio/BGM1") tracks += play.loop;
-  EXPECT_EQ(tracks, 1);
+    if (play.path.rfind("Audio/BGM", 0) == 0 && play.loop) tracks.insert(play.path);
+  ASSERT_EQ(tracks.size(), 1u);
+  EXPECT_TRUE(*tracks.begin() == "Audio/BGM0" || *tracks.begin() == "Audio/BGM1") << *tracks.begin();
   double gameTime = state["gameTime"].get<double>();
   game.Step(1);
   EXPECT_EQ(game.State()["gameTime"].get<double>(), gameTime) << "the game time stands still";

@@ -32,7 +32,7 @@ class Boards : public ::testing::Test {
   }
 
   engine::Context ctx;
-  testing_economy::TempDataDirectory data{ctx};
+  testing_data::TempDataDirectory data{ctx};
   engine::Scene& scene = ctx.CreateEmptyScene();
   MarketDataController* controller = nullptr;
 };

@@ -64,7 +64,7 @@ class Player : public ::testing::Test {
 
   LocalHttpServer server;
   engine::Context ctx;
-  testing_economy::TempDataDirectory data{ctx};
+  testing_data::TempDataDirectory data{ctx};
   engine::Scene& scene = ctx.CreateEmptyScene();
   PlayerController* player = nullptr;
 };

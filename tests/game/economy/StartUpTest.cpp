@@ -38,7 +38,7 @@ class StartUp : public ::testing::Test {
 
   LocalHttpServer server;
   engine::Context ctx;
-  testing_economy::TempDataDirectory data{ctx};
+  testing_data::TempDataDirectory data{ctx};
 };
 
 TEST_F(StartUp, ThePlayerIsLoadedTheBoardsReadAndTheScoresExchanged) {

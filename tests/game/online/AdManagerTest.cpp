@@ -287,7 +287,7 @@ TEST(MainSceneAds, TheMainSceneCarriesTheAdManagerWithTheSettingsAdUnits) {
   AdManager::_isInitialized = false;
   engine::Context ctx;
   ctx.GetLog().SetQuiet(true);
-  testing_economy::TempDataDirectory data{ctx};
+  testing_data::TempDataDirectory data{ctx};
   auto& settings = ctx.Provide(std::make_unique<engine::Settings>());
   settings.Set("internetCheckUrl", "http://127.0.0.1:9/");
   settings.Set("adUnitRewarded0", "main-rewarded-0");

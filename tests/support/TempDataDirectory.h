@@ -13,12 +13,12 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 
-namespace testing_economy {
+namespace testing_data {
 
 class TempDataDirectory {
  public:
   explicit TempDataDirectory(engine::Context& ctx) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quorvella-economy-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "quorvella-data-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     root_ = pattern;
     engine::Paths paths;
@@ -60,4 +60,4 @@ class TempDataDirectory {
   std::filesystem::path root_;
 };
 
-}  // namespace testing_economy
+}  // namespace testing_data

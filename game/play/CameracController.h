@@ -1,0 +1,45 @@
+#pragma once
+// Sits on the camera rig: keeps the camera state and moves the rig to its pose when the state
+// changes, turns the dice holder for the pull, and holds the scene's cameras and interface root.
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class SceneObject;
+namespace render {
+class Camera;
+}
+namespace ui {
+class Canvas;
+}
+}  // namespace engine
+
+class CameracController : public engine::Component {
+ public:
+  enum class CameraState { INIT = 0, FOCUSCOLOR = 1, FOCUSCUBE = 2, ZOOMOUT = 3, ZOOMCUBE = 4 };
+
+  static constexpr float kHolderTurnDegrees = -50.0f;  // the holder's turn at a full pull
+
+  engine::Event<CameraState> OnChangeCameraState;
+  engine::Vec3 focusCubePosition{0, 0, 0};  // the rig's world position in every state
+  engine::Vec3 focusCubeRotation{0, 0, 0};  // its world Euler angles, degrees
+  float animationSpeed = 0.5f;              // seconds a move to the pose takes
+  CameraState currentState = CameraState::INIT;
+  engine::SceneObject* cameraTransform = nullptr;  // the rig: this component's object
+  engine::SceneObject* cubeHolder = nullptr;
+  engine::render::Camera* mainCamera = nullptr;
+  engine::render::Camera* uiCamera = nullptr;
+  engine::ui::Canvas* mainCanvas = nullptr;
+
+  // Nothing when the state is the current one; otherwise stores it and raises the event.
+  void SetCameraState(CameraState state);
+  void OnCameraChangeState(CameraState state);
+  // Moves and turns the rig there together over animationSpeed seconds (the default ease).
+  void SetCameraPositionAndRotation(engine::Vec3 position, engine::Vec3 rotation);
+  // Turns the holder about its vertical axis to kHolderTurnDegrees times `value` (the pull, 0..1).
+  void RotateCubeHolder(float value);
+
+ protected:
+  void Awake() override;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// Answers for all the dice: are they all done, is any unreadable, which stay where they lie when
+// the unreadable ones are thrown again.
+#include <vector>
+
+#include "engine/core/Component.h"
+
+class Cube;
+
+class CubeController : public engine::Component {
+ public:
+  std::vector<Cube*> cubes;
+
+  // Until the turn screen exists: set while a throw is being read (the dice read only then).
+  bool startGame = false;
+
+  // Every die has touched the board and is at rest (true for no dice).
+  bool IsCubeResultDone() const;
+  // Some die reads no colour (false for no dice).
+  bool HasInvalidCube() const;
+  // A die that reads a colour becomes valid: the next reset leaves it lying.
+  void SetCubeValidity();
+  // No die valid; the dice do not move.
+  void Reset();
+};

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "tests/game/play/TableFixture.h"
+
+namespace {
+
+using State = CameracController::CameraState;
+using table_test::Table;
+
+struct CameraTest : ::testing::Test {
+  CameraTest() {
+    rig.SetCameraState(State::ZOOMOUT);  // as the main menu leaves it
+    table.Seconds(1.0f);
+    rig.OnChangeCameraState.AddListener([this](State s) { raised.push_back(s); });
+  }
+  Table table;
+  CameracController& rig = *table.rig;
+  std::vector<State> raised;
+};
+
+TEST_F(CameraTest, AStateChangesOnlyWhenItDiffersFromTheCurrentOne) {
+  auto* fresh = table.scene->CreateObject("FreshRig")->AddComponent<CameracController>();
+  int freshRaised = 0;
+  fresh->OnChangeCameraState.AddListener([&](State) { ++freshRaised; });
+  EXPECT_EQ(fresh->currentState, State::INIT);
+  fresh->SetCameraState(State::INIT);
+  EXPECT_EQ(freshRaised, 0) << "INIT is already the state of a new rig";
+
+  rig.SetCameraState(State::ZOOMOUT);
+  EXPECT_TRUE(raised.empty());
+  rig.SetCameraState(State::FOCUSCOLOR);
+  rig.SetCameraState(State::FOCUSCOLOR);
+  EXPECT_EQ(raised, std::vector<State>{State::FOCUSCOLOR});
+  EXPECT_EQ(rig.currentState, State::FOCUSCOLOR);
+}
+
+TEST_F(CameraTest, EveryChangeMovesTheRigToTheFocusPoseOverTheAnimationTime) {
+  engine::Transform& t = rig.GetTransform();
+  const engine::Vec3 from{4, 2, -9};
+  t.SetPosition(from);
+  t.SetEulerAngles({10, 40, 0});
+  rig.animationSpeed = 0.5f;
+  rig.mainCamera->orthographic = true;
+  rig.SetCameraState(State::FOCUSCUBE);
+  EXPECT_FALSE(rig.mainCamera->orthographic);
+  table.Seconds(0.25f);
+  // Out-quad: three quarters of the way at half the time.
+  const engine::Vec3 half = from + (rig.focusCubePosition - from) * 0.75f;
+  EXPECT_NEAR(glm::distance(t.Position(), half), 0, 0.05f);
+  table.Seconds(0.3f);
+  EXPECT_NEAR(glm::distance(t.Position(), rig.focusCubePosition), 0, 1e-4f);
+  EXPECT_GT(std::abs(glm::dot(t.Rotation(), engine::EulerToQuat(rig.focusCubeRotation))), 0.99999f);
+}
+
+TEST_F(CameraTest, ThePullTurnsTheHolderAboutItsVerticalAxis) {
+  engine::Transform& holder = rig.cubeHolder->GetTransform();
+  for (float value : {1.0f, 0.5f, 0.0f}) {
+    rig.RotateCubeHolder(value);
+    EXPECT_GT(std::abs(glm::dot(holder.LocalRotation(), engine::EulerToQuat({0, -50 * value, 0}))), 0.999999f) << value;
+  }
+}
+
+TEST_F(CameraTest, TheGameManagerZoomsOutOnTheMenuAndTheBoardSelection) {
+  rig.SetCameraState(State::FOCUSCOLOR);
+  raised.clear();
+  table.game->SetGameState(GameState::LevelMenu);
+  EXPECT_EQ(raised, std::vector<State>{State::ZOOMOUT});
+  table.game->SetGameState(GameState::LevelMenu);
+  table.game->SetGameState(GameState::MainMenu);
+  EXPECT_EQ(raised.size(), 1u) << "already zoomed out";
+  rig.SetCameraState(State::ZOOMCUBE);
+  table.game->SetGameState(GameState::MainMenu);
+  EXPECT_EQ(raised.back(), State::ZOOMOUT);
+}
+
+TEST_F(CameraTest, TheCameraSeesTheWholeFeltAndWhereTheDiceComeIn) {
+  auto inView = [&](engine::Vec3 world) {
+    const engine::Vec3 v = rig.mainCamera->WorldToViewportPoint(world);
+    return v.z > 0 && v.x > 0.02f && v.x < 0.98f && v.y > 0.02f && v.y < 0.98f;
+  };
+  for (float x : {-2.69f, 2.69f})
+    for (float z : {-1.69f, 1.69f}) EXPECT_TRUE(inView({x, 0, z})) << x << "," << z;
+  const engine::SceneObject* chute = table.scene->FindObject("CubeChute");
+  ASSERT_NE(chute, nullptr);
+  EXPECT_TRUE(inView(chute->GetTransform().Position())) << "the chute's lip";
+  EXPECT_TRUE(inView(chute->GetTransform().TransformPoint({0, 0, 1}))) << "and the chute a metre up from it";
+}
+
+}  // namespace
