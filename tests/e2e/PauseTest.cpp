@@ -7,6 +7,7 @@
 #include "MenuSteps.h"
 #include "TestScreen.h"
 #include "engine/ads/BuiltInAdsProvider.h"
+#include "game/core/AudioManager.h"
 #include "game/core/Records.h"
 #include "game/core/Utils.h"
 
@@ -64,10 +65,12 @@ TEST(Pause, PausingStopsTheGameTimeAndAsksForAnInterstitialAndOneOfTheTwoTracks)
   auto panel = turn.Ads().Panel();
   EXPECT_TRUE(panel.shown);
   EXPECT_EQ(panel.kind, engine::ads::AdKind::Interstitial);
-  int tracks = 0;
-  for (const auto& play : game.Audio().Plays())
-    if (play.path == "Audio/BGM0" || play.path == "Audio/BGM1") tracks += play.loop;
-  EXPECT_EQ(tracks, 1);
+  // The track drawn is (re)started from its beginning, looped.
+  const auto& music = AudioManager::Instance();
+  ASSERT_TRUE(music.bgm_playing.has_value());
+  EXPECT_TRUE(*music.bgm_playing == "Audio/BGM0" || *music.bgm_playing == "Audio/BGM1") << *music.bgm_playing;
+  EXPECT_TRUE(music.bgm_playing_loop);
+  EXPECT_GE(game.Plays(*music.bgm_playing), 1);
   double gameTime = state["gameTime"].get<double>();
   game.Step(1);
   EXPECT_EQ(game.State()["gameTime"].get<double>(), gameTime) << "the game time stands still";
