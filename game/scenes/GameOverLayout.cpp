@@ -45,10 +45,10 @@ engine::ui::Image* BuildCell(SceneObject& panel, int colour) {
   int column = colour % 2, row = colour / 2;
   engine::ui::Image* plate = UiKit::Fill(panel, "cell" + std::to_string(colour), kPlate);
   plate->raycastTarget = false;
-  auto& rect = UiKit::Place(plate->GetObject(), {0.5f, 0.5f}, {(column - 0.5f) * (kCellSize.x + 16), 66 - row * kCellPitch});
-  rect.sizeDelta = kCellSize;
-  engine::ui::Image* token =
-      MenuKit::Picture(plate->GetObject(), "imgColor" + std::to_string(colour), "Sprites/UI/ButtonDisabled", {kToken, kToken});
+  engine::Vec2 at{(column - 0.5f) * (kCellSize.x + 16), 66 - row * kCellPitch};
+  UiKit::Place(plate->GetObject(), {0.5f, 0.5f}, at).sizeDelta = kCellSize;
+  engine::ui::Image* token = MenuKit::Picture(plate->GetObject(), "imgColor" + std::to_string(colour),
+                                              "Sprites/UI/ButtonDisabled", {kToken, kToken});
   UiKit::Place(token->GetObject(), {0, 0.5f}, {12, 0});
   engine::ui::Text* computation = UiKit::Label(token->GetObject(), "txtComputation", "0 x 0 = 0", UiKit::kSmallSize + 2,
                                                engine::Color::White(), engine::render::TextAnchor::MiddleLeft);
@@ -96,8 +96,8 @@ engine::ui::RectTransform* BuildOutcome(SceneObject& panel, const std::string& n
   SceneObject& card = UiKit::Panel(*face, name + "Card", {800, 380})->GetObject();
   Heading(card, "txtOutcome", win ? "YOU WIN!" : "TOO BAD!", -44, UiKit::kTitleSize + 16, UiKit::kInk, 700);
   Heading(card, "txtOutcomeCaption", win ? "COINS WON" : "COINS LOST", -160, UiKit::kSmallSize, UiKit::kMuted, 700);
-  engine::ui::Text* amount =
-      MenuKit::CoinAmount(card, win ? "txtPrize" : "txtPrizeTaken", UiKit::kTitleSize + 4, win ? kWinInk : kLoseInk, 440);
+  engine::ui::Text* amount = MenuKit::CoinAmount(card, win ? "txtPrize" : "txtPrizeTaken", UiKit::kTitleSize + 4,
+                                                 win ? kWinInk : kLoseInk, 440);
   UiKit::Place(amount->GetObject(), {0.5f, 0}, {40, 56});
   (win ? view.txtPrize : view.txtPrizeTaken) = amount;
   return face->GetComponent<engine::ui::RectTransform>();
