@@ -17,6 +17,7 @@
 #include "game/play/BoardController.h"
 #include "game/play/CameracController.h"
 #include "game/play/CubeController.h"
+#include "game/play/GameOverController.h"
 #include "game/play/InputController.h"
 #include "game/play/PauseController.h"
 
@@ -58,6 +59,7 @@ void GameManager::FindControllers() {
   coverController = scene.FindObjectOfType<CoverController>();
   mainMenuController = scene.FindObjectOfType<MainMenuController>();
   pauseController = scene.FindObjectOfType<PauseController>();
+  gameOverController = scene.FindObjectOfType<GameOverController>();
   levelMenuController = scene.FindObjectOfType<LevelMenuController>();
   cubeController = scene.FindObjectOfType<CubeController>();
 }

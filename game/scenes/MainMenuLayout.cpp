@@ -29,17 +29,17 @@ void BuildCentre(engine::SceneObject& panel, MainMenuView& view) {
   engine::ui::Button* play =
       UiKit::SpriteButton(panel, MainMenuView::BUTTON_PLAY, "txtPlay", "PLAY", {540, 170}, UiKit::ButtonStyle::Primary);
   play->GetObject().GetComponentInChildren<engine::ui::Text>()->fontSize = UiKit::kTitleSize + 12;
-  UiKit::Place(play->GetObject(), {0.5f, 0.5f}, {0, 60});
+  UiKit::Place(play->GetObject(), {0.5f, 0.5f}, {0, -235});
   view.btnRewardAndCoin = UiKit::SpriteButton(panel, "btnRewardAndCoin", "txtRewardAndCoin",
                                               "+" + FormatN0(PlayerController::REWARDANDCOINS_COIN) + " COINS",
                                               {540, 124}, UiKit::ButtonStyle::Gold);
-  UiKit::Place(view.btnRewardAndCoin->GetObject(), {0.5f, 0.5f}, {0, -130});
+  UiKit::Place(view.btnRewardAndCoin->GetObject(), {0.5f, 0.5f}, {0, -405});
   engine::ui::Image* ad = MenuKit::Picture(view.btnRewardAndCoin->GetObject(), "iconAd", "Icons/Ad", {64, 64});
   ad->color = UiKit::kInk;
   UiKit::Place(ad->GetObject(), {0, 0.5f}, {44, 4});
   // The amount beside the icon, not under it.
-  view.btnRewardAndCoin->GetObject().GetComponentInChildren<engine::ui::Text>()->GetRectTransform()->SetAnchoredPosition(
-      {40, 4});
+  engine::ui::Text* amount = view.btnRewardAndCoin->GetObject().GetComponentInChildren<engine::ui::Text>();
+  amount->GetRectTransform()->SetAnchoredPosition({40, 4});
 }
 
 void BuildSides(engine::SceneObject& panel, MainMenuView& view) {

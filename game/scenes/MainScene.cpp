@@ -16,6 +16,7 @@
 #include "game/scenes/BoardScene.h"
 #include "game/scenes/CanvasLayout.h"
 #include "game/scenes/CoverLayout.h"
+#include "game/scenes/GameOverLayout.h"
 #include "game/scenes/LevelMenuLayout.h"
 #include "game/scenes/MainMenuLayout.h"
 #include "game/scenes/PauseLayout.h"
@@ -94,6 +95,7 @@ void BuildMainScene(engine::Scene& scene) {
   BuildRewardMenu(scene);
   BuildLevelMenu(scene, int(managers->GetComponent<MarketDataController>()->marketData.size()));
   BuildPause(scene);
+  BuildGameOver(scene);
   BuildPopup(*canvas);  // over everything
   SetColorSprites(*managers->GetComponent<GameManager>(), scene.GetContext());
   BuildAdManager(scene);

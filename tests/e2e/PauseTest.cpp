@@ -3,13 +3,11 @@
 // the turn records them) and leads to the pause.
 #include <gtest/gtest.h>
 
-#include <set>
-#include <string>
-
 #include "GameHarness.h"
 #include "MenuSteps.h"
 #include "TestScreen.h"
 #include "engine/ads/BuiltInAdsProvider.h"
+#include "game/core/AudioManager.h"
 #include "game/core/Records.h"
 #include "game/core/Utils.h"
 
@@ -67,12 +65,12 @@ TEST(Pause, PausingStopsTheGameTimeAndAsksForAnInterstitialAndOneOfTheTwoTracks)
   auto panel = turn.Ads().Panel();
   EXPECT_TRUE(panel.shown);
   EXPECT_EQ(panel.kind, engine::ads::AdKind::Interstitial);
-  // The same track as before restarts, which may record two plays of it.
-  std::set<std::string> tracks;
-  for (const auto& play : game.Audio().Plays())
-    if (play.path.rfind("Audio/BGM", 0) == 0 && play.loop) tracks.insert(play.path);
-  ASSERT_EQ(tracks.size(), 1u);
-  EXPECT_TRUE(*tracks.begin() == "Audio/BGM0" || *tracks.begin() == "Audio/BGM1") << *tracks.begin();
+  // The track drawn is (re)started from its beginning, looped.
+  const auto& music = AudioManager::Instance();
+  ASSERT_TRUE(music.bgm_playing.has_value());
+  EXPECT_TRUE(*music.bgm_playing == "Audio/BGM0" || *music.bgm_playing == "Audio/BGM1") << *music.bgm_playing;
+  EXPECT_TRUE(music.bgm_playing_loop);
+  EXPECT_GE(game.Plays(*music.bgm_playing), 1);
   double gameTime = state["gameTime"].get<double>();
   game.Step(1);
   EXPECT_EQ(game.State()["gameTime"].get<double>(), gameTime) << "the game time stands still";

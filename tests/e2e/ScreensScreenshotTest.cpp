@@ -50,7 +50,7 @@ TEST(ScreensScreenshot, TheMainMenuTheBoardSelectionAndThePause) {
     engine::render::TexturePtr menu = Screenshot(game, Name("menu", size));
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->Width(), size.width);
-    EXPECT_TRUE(IsGreen(Beside(game, *menu, "Play", 220))) << "the play button";
+    EXPECT_TRUE(IsGreen(Beside(game, *menu, "MainMenuPanel/Play", 220))) << "the play button";
     EXPECT_TRUE(IsGold(Beside(game, *menu, "btnRewardAndCoin", 240)));
 
     Go(game, "Play");
