@@ -33,6 +33,8 @@ const char* UsageText() {
          "  --screenshot-at SECS  when to take it, in seconds after the start (default 0)\n"
          "  --simulate-throws N   headless: throw the dice N times and print the figures as JSON\n"
          "  --pull KIND           of the simulated throws: instant (default) or drag\n"
+         "  --autoplay N          headless: play N whole turns as a robot player, print a summary\n"
+         "                        as JSON (a fresh temporary data directory unless --data-dir)\n"
          "  --help                this text\n";
 }
 
@@ -93,14 +95,15 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         error = "--screenshot-at needs seconds, such as 2.5, not \"" + v + "\"";
         return std::nullopt;
       }
-    } else if (arg == "--simulate-throws") {
+    } else if (arg == "--simulate-throws" || arg == "--autoplay") {
       long long n = 0;
       if (!value(v)) return std::nullopt;
+      const bool throws = arg == "--simulate-throws";
       if (!ParseNumber(v, n) || n < 1) {
-        error = "--simulate-throws needs a number of throws of 1 or more, not \"" + v + "\"";
+        error = arg + " needs a number of " + (throws ? "throws" : "turns") + " of 1 or more, not \"" + v + "\"";
         return std::nullopt;
       }
-      o.simulateThrows = n;
+      (throws ? o.simulateThrows : o.autoplay) = n;
     } else if (arg == "--pull") {
       if (!value(o.pull)) return std::nullopt;
       if (o.pull != "instant" && o.pull != "drag") {
@@ -112,8 +115,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       return std::nullopt;
     }
   }
-  if (o.simulateThrows && !o.headless) {
-    error = "--simulate-throws runs without a window (add --headless)";
+  if ((o.simulateThrows || o.autoplay) && !o.headless) {
+    error = std::string(o.simulateThrows ? "--simulate-throws" : "--autoplay") + " runs without a window (add --headless)";
+    return std::nullopt;
+  }
+  if (o.simulateThrows && o.autoplay) {
+    error = "--simulate-throws and --autoplay cannot be used together";
     return std::nullopt;
   }
   if (o.headless && !o.screenshotPath.empty()) {

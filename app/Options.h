@@ -18,6 +18,7 @@ struct Options {
   double screenshotAt = 0;                // real seconds after the start
   std::optional<long long> simulateThrows;  // headless: throw the dice this many times, print JSON
   std::string pull = "instant";             // of the simulated throws: "instant" or "drag"
+  std::optional<long long> autoplay;        // headless: play this many turns as a robot, print JSON
 };
 
 // Parses argv; on a bad command line returns nullopt and fills `error`.

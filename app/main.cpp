@@ -1,25 +1,28 @@
 // quorvella: the game, windowed or headless.
+#include <SDL2/SDL.h>
+#include <stdlib.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <random>
 
 #include "app/Options.h"
-#include <SDL2/SDL.h>
-
 #include "engine/app/HeadlessServices.h"
 #include "engine/app/WindowRunner.h"
 #include "engine/automation/Serve.h"
-#include "engine/input/SdlInput.h"
-#include "engine/render/Renderer.h"
-#include "game/scenes/AutomationState.h"
-#include "game/play/ThrowSimulation.h"
-#include "game/scenes/MainScene.h"
 #include "engine/core/Context.h"
+#include "engine/input/SdlInput.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/render/Renderer.h"
+#include "game/autoplay/Autoplay.h"
+#include "game/play/ThrowSimulation.h"
+#include "game/scenes/AutomationState.h"
+#include "game/scenes/MainScene.h"
 
 namespace {
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
@@ -84,6 +87,30 @@ void Automate(engine::Context& ctx, engine::app::WindowRunner* window) {
   });
   engine::automation::Serve(server, std::cin, std::cout);
 }
+
+// Plays the turns and prints the summary; fails when a turn went wrong or did not keep the books.
+int RunAutoplay(engine::Context& ctx, long long turns, std::uint64_t seed) {
+  engine::automation::Server server(ctx, [&ctx] { ctx.Frame(kHeadlessFrameSeconds); });
+  AddGameState(server);
+  AutoplaySummary summary = Autoplay(server, static_cast<int>(turns), seed);
+  std::cout << summary.ToJson().dump(2) << std::endl;
+  return summary.error.empty() && summary.booksBalanced ? 0 : 1;
+}
+
+// A robot's turns must not touch the player's own files: without --data-dir it plays in a
+// directory of its own, removed afterwards.
+struct ScratchDataDirectory {
+  explicit ScratchDataDirectory(app::Options& options) {
+    if (!options.autoplay || !options.dataDir.empty()) return;
+    std::string pattern = (std::filesystem::temp_directory_path() / "quorvella-autoplay-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) path = options.dataDir = pattern;
+  }
+  ~ScratchDataDirectory() {
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+  }
+  std::string path;
+};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,6 +125,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!options->seed) options->seed = std::random_device{}();
+  ScratchDataDirectory scratch(*options);
   engine::Context ctx;
   SetUpPlatform(ctx, *options);
   std::unique_ptr<engine::app::WindowRunner> window;
@@ -111,6 +139,7 @@ int main(int argc, char** argv) {
     std::cout << report.ToJson().dump(2) << std::endl;
     return 0;
   }
+  if (options->autoplay) return RunAutoplay(ctx, *options->autoplay, *options->seed);
   if (options->automation) {
     Automate(ctx, window.get());
     return 0;

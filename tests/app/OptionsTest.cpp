@@ -48,6 +48,15 @@ TEST(OptionsTest, SimulatedThrowsRunHeadlessWithEitherPull) {
   EXPECT_FALSE(Parse({"--headless"}, error)->simulateThrows);
 }
 
+TEST(OptionsTest, AutoplayRunsHeadlessForAGivenNumberOfTurns) {
+  std::string error;
+  auto options = Parse({"--headless", "--autoplay", "1000", "--seed", "7"}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(*options->autoplay, 1000);
+  EXPECT_EQ(*options->seed, 7u);
+  EXPECT_FALSE(Parse({"--headless"}, error)->autoplay);
+}
+
 TEST(OptionsTest, RefusesBadValuesWithAReadableReason) {
   struct Case {
     std::vector<std::string> args;
@@ -64,6 +73,9 @@ TEST(OptionsTest, RefusesBadValuesWithAReadableReason) {
       {{"--headless", "--simulate-throws", "many"}, "--simulate-throws needs a number of throws"},
       {{"--simulate-throws", "10"}, "add --headless"},
       {{"--headless", "--simulate-throws", "10", "--pull", "flick"}, "--pull needs instant or drag"},
+      {{"--headless", "--autoplay", "-1"}, "--autoplay needs a number of turns"},
+      {{"--autoplay", "10"}, "--autoplay runs without a window"},
+      {{"--headless", "--autoplay", "3", "--simulate-throws", "3"}, "cannot be used together"},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -1,0 +1,278 @@
+#include "game/autoplay/Autoplay.h"
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <random>
+#include <stdexcept>
+
+namespace {
+
+using Json = engine::automation::Json;
+
+constexpr double kPoll = 0.1;            // seconds between looks at the state while waiting
+constexpr double kScreenChange = 3;      // longest wait for a screen to come up
+constexpr double kThrowLimit = 60;       // longest wait from a pull to the result or the retry
+constexpr int kTurnsPerVisitToMenu = 8;  // now and then the robot goes back to choose a board
+constexpr long long kMostStake = 5000;   // keeps a lucky run's coins far from any limit
+constexpr int kPurseRefill = 1000;
+const char* const kColors[] = {"RED", "GREEN", "WHITE", "BLUE", "PINK", "YELLOW"};
+
+struct Stop : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct Board {
+  long long pot = 0, refill = 0;
+};
+
+class Robot {
+ public:
+  Robot(engine::automation::Server& server, std::uint64_t seed, AutoplaySummary& summary)
+      : server_(server), random_(seed), summary_(summary) {}
+
+  void Play(int turns) {
+    summary_.coinsBefore = State().at("coins").get<long long>();
+    summary_.potsBefore = Pots(State());
+    for (int turn = 0; turn < turns; ++turn) {
+      if (turn % kTurnsPerVisitToMenu == 0) ChooseBoardFromTheMainMenu();
+      PlayTurn();
+      ++summary_.turns;
+      LeaveTheResult(turn + 1 < turns && (turn + 1) % kTurnsPerVisitToMenu != 0);
+    }
+    Json last = State();
+    summary_.coinsAfter = last.at("coins").get<long long>();
+    summary_.potsAfter = Pots(last);
+  }
+
+ private:
+  Json Send(const Json& request) {
+    Json answer = server_.HandleRequest(request);
+    if (!answer.value("ok", false)) throw Stop(request.dump() + " was refused: " + answer.value("error", "?"));
+    return answer;
+  }
+  Json State() { return Send({{"cmd", "state"}}); }
+  void Step(double seconds) { Send({{"cmd", "step"}, {"seconds", seconds}}); }
+  void Click(const std::string& name) { Send({{"cmd", "click"}, {"name", name}}); }
+  int Pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(random_); }
+  bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
+
+  // Steps until `done` holds for the state; a stop when it does not within `seconds`.
+  Json Until(const std::function<bool(const Json&)>& done, double seconds, const std::string& what) {
+    for (double waited = 0;; waited += kPoll) {
+      Json state = State();
+      if (done(state)) return state;
+      if (waited >= seconds) throw Stop("waited " + std::to_string(seconds) + " s for " + what);
+      Step(kPoll);
+    }
+  }
+  Json UntilScreen(const std::string& screen) {
+    return Until([&](const Json& s) { return s.value("screen", Json()) == screen && !PopupShown(s); },
+                 kScreenChange, "the screen " + screen);
+  }
+  static bool PopupShown(const Json& state) { return state.at("popup").value("shown", false); }
+
+  // Answers whatever message box stands between the robot and the next screen (the welcome
+  // offer, say): OK when there is one, else its close button.
+  void AnswerPopups(Json state) {
+    while (PopupShown(state)) {
+      Click(state["popup"].value("showOk", false) ? "okButton" : "closeButton");
+      Step(0.4);
+      state = State();
+    }
+  }
+
+  void ChooseBoardFromTheMainMenu() {
+    Json state = State();
+    if (state.value("screen", Json()) == "GameOver") {
+      Click("btnCloseButton");
+      Step(0.3);
+      Click("GameOverPanel/MainMenu");
+    }
+    Step(1.5);  // the main menu's welcome offer comes a second after it is entered
+    AnswerPopups(State());
+    UntilScreen("MainMenu");
+    Click("Play");
+    UntilScreen("Reward");
+    Click("btnPlay");
+    state = UntilScreen("LevelMenu");
+    std::vector<int> open;
+    for (const Json& board : state.at("boards"))
+      if (!board.value("isLock", true)) open.push_back(board.at("index").get<int>());
+    if (open.empty()) throw Stop("no board is open to play");
+    Click("marketView" + std::to_string(open[std::size_t(Pick(0, int(open.size()) - 1))]) + "/btnSelect");
+    UntilScreen("InGame");
+  }
+
+  void LeaveTheResult(bool playAgain) {
+    if (!playAgain) return;
+    if (Chance(0.5)) {
+      Click("btnPlayAgain");
+    } else {
+      Click("btnCloseButton");
+      Step(0.3);
+      Click("GameOverPanel/Play");
+    }
+    UntilScreen("InGame");
+  }
+
+  // One colour tapped and a stake typed and confirmed, with every refusal answered as a player
+  // would: OK, then cancel the panel if it is still open.
+  void Stake(const std::string& color, bool premium, long long pot) {
+    Send({{"cmd", "tap_color"}, {"color", color}});
+    Until([](const Json& s) { return s.value("inGameState", "") == "PLACEBET"; }, 1, "the stake panel of " + color);
+    Step(0.2);
+    Json state = State();
+    long long coins = state.at("coins").get<long long>();
+    long long room = premium ? kMostStake : std::max<long long>(1, pot - state.at("totalBetAmount").get<long long>());
+    long long most = std::max<long long>(1, std::min({coins, kMostStake, Chance(0.2) ? room * 2 : room}));
+    long long amount = std::uniform_int_distribution<long long>(1, most)(random_);
+    if (coins <= kMostStake && Chance(0.1)) {
+      Click("btnAllIn");
+    } else {
+      Click("btnEnterAmount");
+      Send({{"cmd", "type"}, {"name", "inputAmount"}, {"text", std::to_string(amount)}});
+      Click("btnDoneEnterAmount");
+    }
+    Click("btnOK");
+    Step(0.4);
+    AnswerPopups(State());
+    if (State().value("inGameState", "") == "PLACEBET") Click("btnCancel");
+    Step(0.2);
+  }
+
+  void Pull() {
+    if (Chance(0.5)) Click("btnInstant");
+    else Send({{"cmd", "drag"}, {"name", "pullSlider"}, {"value", 1}});
+  }
+
+  // Pulls, and pulls again after each RESTART, until the result screen comes up.
+  Json ThrowUntilTheResult() {
+    Pull();
+    for (;;) {
+      Json state = Until(
+          [](const Json& s) {
+            return s.value("screen", Json()) == "GameOver" ||
+                   (PopupShown(s) && s["popup"].value("title", "") == "TRY AGAIN");
+          },
+          kThrowLimit, "the dice to be read");
+      if (state.value("screen", Json()) == "GameOver") return state;
+      ++summary_.restarts;
+      Click("okButton");
+      Until([](const Json& s) { return !PopupShown(s) && s.value("inGameState", "") == "PULLTRIGGER"; }, 1,
+            "the retry");
+      Step(0.3);
+      Pull();
+    }
+  }
+
+  void PlayTurn() {
+    Json start = UntilScreen("InGame");
+    const int index = start.at("boardIndex").get<int>();
+    const long long coinsBefore = start.at("coins").get<long long>();
+    const Board before = BoardOf(start, index);
+    const bool premium = index == 3;
+    const int colours = Pick(1, 3);
+    for (int i = 0; i < colours; ++i) Stake(kColors[Pick(0, 5)], premium, before.pot);
+    Json staked = State();
+    if (staked.value("inGameState", "") != "PULLTRIGGER") throw Stop("no stake was taken: " + staked.dump());
+    std::map<std::string, long long> book;
+    for (const auto& [color, bet] : staked.at("bets").items())
+      if (bet.value("hasBet", false)) book[color] = bet.at("betAmount").get<long long>();
+    const long long total = staked.at("totalBetAmount").get<long long>();
+    Json result = ThrowUntilTheResult();
+    Account(index, coinsBefore, before, book, total, result);
+  }
+
+  // The books of one turn, from what was staked and what the dice show.
+  void Account(int index, long long coinsBefore, Board before, const std::map<std::string, long long>& book,
+               long long total, const Json& result) {
+    std::map<std::string, int> shown;
+    for (const Json& die : result.at("dice")) ++shown[die.at("selectedType").get<std::string>()];
+    long long won = 0, returned = 0, lost = 0;
+    for (const auto& [color, amount] : book) {
+      const int k = shown[color];
+      won += k * amount;
+      if (k > 0) returned += amount;
+      else lost += amount;
+    }
+    const long long purse = coinsBefore - total + won + returned;
+    const long long pot = before.pot + lost - won;
+    const bool purseRefilled = purse == 0, potRefilled = pot <= 0;
+    const long long coinsAfter = result.at("coins").get<long long>();
+    const Board after = BoardOf(result, index);
+    summary_.staked += total;
+    summary_.paidBack += won + returned;
+    summary_.purseRefills += purseRefilled;
+    summary_.potRefills += potRefilled;
+    const bool win = result.at("win").get<bool>(), draw = result.at("draw").get<bool>();
+    summary_.wins += win;
+    summary_.draws += draw;
+    summary_.losses += !win && !draw;
+    const bool balanced = total == returned + lost && coinsAfter == (purseRefilled ? kPurseRefill : purse) &&
+                          after.pot == (potRefilled ? after.refill : pot) &&
+                          result.at("prizeGiven").get<long long>() == won &&
+                          result.at("prizeTaken").get<long long>() == lost && win == (lost < won) &&
+                          draw == (lost == won);
+    if (!balanced && summary_.booksBalanced) {
+      summary_.booksBalanced = false;
+      summary_.firstImbalance = "turn " + std::to_string(summary_.turns + 1) + " on board " + std::to_string(index) +
+                                ": coins " + std::to_string(coinsBefore) + " -> " + std::to_string(coinsAfter) +
+                                ", pot " + std::to_string(before.pot) + " -> " + std::to_string(after.pot) +
+                                ", staked " + Json(book).dump() + ", dice " + result.at("dice").dump() +
+                                ", prizeGiven " + result.at("prizeGiven").dump() + ", prizeTaken " +
+                                result.at("prizeTaken").dump();
+    }
+  }
+
+  static Board BoardOf(const Json& state, int index) {
+    for (const Json& board : state.at("boards"))
+      if (board.at("index").get<int>() == index)
+        return {board.at("currentMoney").get<long long>(), board.at("money").get<long long>()};
+    throw Stop("no board " + std::to_string(index) + " in the state");
+  }
+  static std::vector<long long> Pots(const Json& state) {
+    std::vector<long long> pots;
+    for (const Json& board : state.at("boards")) pots.push_back(board.at("currentMoney").get<long long>());
+    return pots;
+  }
+
+  engine::automation::Server& server_;
+  std::mt19937_64 random_;
+  AutoplaySummary& summary_;
+};
+
+}  // namespace
+
+Json AutoplaySummary::ToJson() const {
+  Json json = {{"turns", turns},
+               {"wins", wins},
+               {"draws", draws},
+               {"losses", losses},
+               {"restarts", restarts},
+               {"purseRefills", purseRefills},
+               {"potRefills", potRefills},
+               {"coinsBefore", coinsBefore},
+               {"coinsAfter", coinsAfter},
+               {"pots", {{"before", potsBefore}, {"after", potsAfter}}},
+               {"staked", staked},
+               {"paidBack", paidBack},
+               {"booksBalanced", booksBalanced},
+               {"wallSeconds", wallSeconds}};
+  if (!firstImbalance.empty()) json["firstImbalance"] = firstImbalance;
+  if (!error.empty()) json["error"] = error;
+  return json;
+}
+
+AutoplaySummary Autoplay(engine::automation::Server& server, int turns, std::uint64_t seed) {
+  AutoplaySummary summary;
+  const auto started = std::chrono::steady_clock::now();
+  try {
+    Robot(server, seed, summary).Play(turns);
+  } catch (const std::exception& e) {
+    summary.error = "after " + std::to_string(summary.turns) + " turns: " + e.what();
+  }
+  summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  return summary;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// A robot player: whole turns of the colour game played through the automation protocol only
+// (clicks, taps on colours, typed stakes, pulls), as an outside driver would play them. Its
+// choices come from its own seeded source: random boards, colours and stakes, instant or dragged
+// pulls, RESTART when the dice cannot be read. Each turn's books are checked against what the
+// driver staked and what the dice show:
+//   coins' change + pot's change = 0, apart from the refills of an empty purse and a dry pot.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/automation/Server.h"
+
+struct AutoplaySummary {
+  int turns = 0;
+  int wins = 0, draws = 0, losses = 0;
+  int restarts = 0;
+  int purseRefills = 0, potRefills = 0;
+  long long coinsBefore = 0, coinsAfter = 0;
+  std::vector<long long> potsBefore, potsAfter;  // by board index
+  long long staked = 0;    // every stake confirmed
+  long long paidBack = 0;  // winnings plus returned stakes
+  bool booksBalanced = true;
+  std::string firstImbalance;  // the first turn whose books did not balance, described
+  std::string error;           // empty when every request was answered as expected
+  double wallSeconds = 0;
+
+  engine::automation::Json ToJson() const;
+};
+
+// Plays `turns` turns from wherever the game stands (the main menu after start-up, typically).
+AutoplaySummary Autoplay(engine::automation::Server& server, int turns, std::uint64_t seed);

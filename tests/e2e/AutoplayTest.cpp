@@ -1,0 +1,36 @@
+// The robot player through the automation protocol: a long run in which every turn keeps the
+// books, and short runs that stop with a reason when the game does not answer as a turn should.
+#include <gtest/gtest.h>
+
+#include "GameHarness.h"
+#include "game/autoplay/Autoplay.h"
+
+namespace {
+
+TEST(Autoplay, AThousandTurnsEndWithoutErrorAndEveryTurnKeepsTheBooks) {
+  GameHarness game;
+  AutoplaySummary summary = Autoplay(game.Server(), 1000, 11);
+  SCOPED_TRACE(summary.ToJson().dump(2));
+  ASSERT_EQ(summary.error, "");
+  EXPECT_EQ(summary.turns, 1000);
+  EXPECT_TRUE(summary.booksBalanced) << summary.firstImbalance;
+  EXPECT_EQ(summary.wins + summary.draws + summary.losses, 1000);
+  // A thousand fair turns with one to three colours each see every outcome.
+  EXPECT_GT(summary.wins, 0);
+  EXPECT_GT(summary.losses, 0);
+  EXPECT_GT(summary.staked, 0);
+  EXPECT_GT(summary.paidBack, 0);
+  EXPECT_EQ(summary.potsBefore.size(), summary.potsAfter.size());
+}
+
+TEST(Autoplay, AGameThatDoesNotAnswerStopsTheRunWithTheReason) {
+  GameHarness game;
+  game.Server().AddCommand("tap_color", [](const GameHarness::Json&) -> GameHarness::Json {
+    throw engine::automation::Failure("the board is not there");
+  });
+  AutoplaySummary summary = Autoplay(game.Server(), 3, 1);
+  EXPECT_EQ(summary.turns, 0);
+  EXPECT_NE(summary.error.find("the board is not there"), std::string::npos) << summary.error;
+}
+
+}  // namespace
