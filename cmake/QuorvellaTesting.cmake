@@ -1,11 +1,16 @@
 include(GoogleTest)
 
-# quorvella_add_test(<name> LABEL <unit|e2e|gl> SOURCES ... LIBS ...)
-# One GoogleTest executable; every test case becomes a CTest test with the label.
+# quorvella_add_test(<name> LABEL <unit|e2e|gl> [SANITIZED_LABEL <label>] SOURCES ... LIBS ...)
+# One GoogleTest executable; every test case becomes a CTest test with the label. A long run
+# names SANITIZED_LABEL: under the sanitizers it gets that label instead, so the usual labels
+# leave it out there and `ctest -L <label>` runs it on demand.
 function(quorvella_add_test name)
-  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;SANITIZED_LABEL" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_LABEL)
     set(ARG_LABEL unit)
+  endif()
+  if(ARG_SANITIZED_LABEL AND CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+    set(ARG_LABEL ${ARG_SANITIZED_LABEL})
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)

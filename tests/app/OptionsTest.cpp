@@ -48,6 +48,18 @@ TEST(OptionsTest, SimulatedThrowsRunHeadlessWithEitherPull) {
   EXPECT_FALSE(Parse({"--headless"}, error)->simulateThrows);
 }
 
+TEST(OptionsTest, AScreenshotTakesAFileAndATimeInSeconds) {
+  std::string error;
+  auto o = Parse({"--screenshot", "/tmp/shot.png", "--screenshot-at", "2.5", "--size", "800x600"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->screenshotPath, "/tmp/shot.png");
+  EXPECT_DOUBLE_EQ(o->screenshotAt, 2.5);
+  EXPECT_EQ(o->width, 800);
+  auto plain = Parse({"--screenshot", "a.png"}, error);
+  ASSERT_TRUE(plain);
+  EXPECT_DOUBLE_EQ(plain->screenshotAt, 0);
+}
+
 TEST(OptionsTest, AutoplayRunsHeadlessForAGivenNumberOfTurns) {
   std::string error;
   auto options = Parse({"--headless", "--autoplay", "1000", "--seed", "7"}, error);
@@ -76,6 +88,11 @@ TEST(OptionsTest, RefusesBadValuesWithAReadableReason) {
       {{"--headless", "--autoplay", "-1"}, "--autoplay needs a number of turns"},
       {{"--autoplay", "10"}, "--autoplay runs without a window"},
       {{"--headless", "--autoplay", "3", "--simulate-throws", "3"}, "cannot be used together"},
+      {{"--screenshot-at", "soon"}, "--screenshot-at needs seconds"},
+      {{"--screenshot-at", "-1"}, "--screenshot-at needs seconds"},
+      {{"--screenshot-at", ""}, "--screenshot-at needs seconds"},
+      {{"--screenshot"}, "--screenshot needs a value"},
+      {{"--headless", "--screenshot", "x.png"}, "needs a window"},
   };
   for (const auto& c : cases) {
     std::string error;

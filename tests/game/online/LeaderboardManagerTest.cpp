@@ -106,17 +106,12 @@ TEST_F(Leaderboard, TiersSplitAtTheirBoundsHighestFirst) {
   EXPECT_EQ(Names(tiers[Middle]), (std::vector<std::string>{"Bob", "Mia"}));
 }
 
-TEST_F(Leaderboard, TheFourLineReplyGivesThreeEntries) {
+// The parse itself is ScoreList's; here the downloaded reply reaches every view of it.
+TEST_F(Leaderboard, TheDownloadedReplyIsWhatEveryListReads) {
   Download("Ann|300|0||date\nBob|x\n\nCid");
   auto scores = manager->ToScoreArray();
   ASSERT_TRUE(scores);
-  ASSERT_EQ(scores->size(), 3u);
-  EXPECT_EQ((*scores)[0].name, "Ann");
-  EXPECT_EQ((*scores)[0].score, 300);
-  EXPECT_EQ((*scores)[1].name, "Bob");
-  EXPECT_EQ((*scores)[1].score, 0);
-  EXPECT_EQ((*scores)[2].name, "Cid");
-  EXPECT_EQ((*scores)[2].score, 0);
+  EXPECT_EQ(Names(*scores), (std::vector<std::string>{"Ann", "Bob", "Cid"}));
   EXPECT_EQ(manager->ToStringArray()->size(), 3u);
   auto up = manager->ToListLowToHigh();
   ASSERT_EQ(up.size(), 3u);
