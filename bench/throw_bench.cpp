@@ -1,5 +1,6 @@
 // Throws of the real table per second of wall time, for each pull, with the frames a throw runs
-// and its simulated median time from the pull to rest.
+// and its simulated median time from the pull to rest; and the cost of one headless frame of the
+// main scene with the main menu up (what every simulated or automated second is made of).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -36,5 +37,11 @@ void BM_ThrowsOfTheTable(benchmark::State& state) {
   state.SetLabel(std::string(PullName(pull)));
 }
 BENCHMARK(BM_ThrowsOfTheTable)->Arg(static_cast<int>(PullKind::Instant))->Arg(static_cast<int>(PullKind::Drag))->MinTime(5);
+
+void BM_FrameOfTheMainScene(benchmark::State& state) {
+  Game game;
+  for (auto _ : state) game.ctx.Frame(1.0f / 60.0f);
+}
+BENCHMARK(BM_FrameOfTheMainScene)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
