@@ -13,6 +13,8 @@ using Json = engine::automation::Json;
 
 constexpr double kPoll = 0.1;            // seconds between looks at the state while waiting
 constexpr double kScreenChange = 3;      // longest wait for a screen to come up
+constexpr double kFade = 0.4;            // a screen's fade, and a little more
+constexpr double kPopupAppears = 0.3;    // a message box fades in, then grows: a click meanwhile misses
 constexpr double kThrowLimit = 60;       // longest wait from a pull to the result or the retry
 constexpr int kTurnsPerVisitToMenu = 8;  // now and then the robot goes back to choose a board
 constexpr long long kMostStake = 5000;   // keeps a lucky run's coins far from any limit
@@ -22,6 +24,11 @@ const char* const kColors[] = {"RED", "GREEN", "WHITE", "BLUE", "PINK", "YELLOW"
 struct Stop : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+std::string Seconds(double s) {
+  std::string text = std::to_string(s);
+  return text.substr(0, text.find('.') + 2) + " s";
+}
 
 struct Board {
   long long pot = 0, refill = 0;
@@ -63,11 +70,16 @@ class Robot {
     for (double waited = 0;; waited += kPoll) {
       Json state = State();
       if (done(state)) return state;
-      if (waited >= seconds) throw Stop("waited " + std::to_string(seconds) + " s for " + what);
+      if (waited >= seconds)
+        throw Stop("waited " + Seconds(seconds) + " for " + what + "; the game stands at screen " +
+                   state.value("screen", Json()).dump() + ", turn " + state.value("inGameState", Json()).dump() +
+                   ", popup " + state.value("popup", Json()).dump());
       Step(kPoll);
     }
   }
+  // A screen change fades for 0.2 s; its controls answer once it has faded in.
   Json UntilScreen(const std::string& screen) {
+    Step(kFade);
     return Until([&](const Json& s) { return s.value("screen", Json()) == screen && !PopupShown(s); },
                  kScreenChange, "the screen " + screen);
   }
@@ -77,6 +89,7 @@ class Robot {
   // offer, say): OK when there is one, else its close button.
   void AnswerPopups(Json state) {
     while (PopupShown(state)) {
+      Step(kPopupAppears);
       Click(state["popup"].value("showOk", false) ? "okButton" : "closeButton");
       Step(0.4);
       state = State();
@@ -157,8 +170,12 @@ class Robot {
                    (PopupShown(s) && s["popup"].value("title", "") == "TRY AGAIN");
           },
           kThrowLimit, "the dice to be read");
-      if (state.value("screen", Json()) == "GameOver") return state;
+      if (state.value("screen", Json()) == "GameOver") {
+        Step(kFade);
+        return State();
+      }
       ++summary_.restarts;
+      Step(kPopupAppears);
       Click("okButton");
       Until([](const Json& s) { return !PopupShown(s) && s.value("inGameState", "") == "PULLTRIGGER"; }, 1,
             "the retry");
