@@ -14,6 +14,8 @@
 #include "game/core/BasicController.h"
 #include "game/core/ColorType.h"
 
+#include <string_view>
+
 class Cube;
 class InGameView;
 class MarketData;
@@ -71,6 +73,11 @@ class InGameController : public BasicController {
   void OnClickCancel();
   void OnCancelBet();
   void ReturnBet();
+
+  static constexpr std::string_view InGameStateName(InGameState state) {
+    constexpr std::string_view names[] = {"CHOOSECOLOR", "PLACEBET", "PULLTRIGGER", "DISPLAYCUBE", "AWARD"};
+    return names[static_cast<int>(state)];
+  }
 
   // The result.
   engine::Routine DelayResultCheck(float time);
