@@ -87,3 +87,174 @@ TEST(Turn, AStakeOnRedIsPaidByTheRuleSavedAndShownOnTheResultScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A refusal leaves the stake, the coins and the bet book as they were; each popup's OK does what
+// its warning offers. The board's pot is lowered to 1,000 for the pot checks.
+TEST(Turn, EachRefusedStakeShowsItsWarningAndItsOkDoesWhatItSays) {
+  struct Case {
+    const char* name;
+    int pot;
+    const char* before;  // a stake on RED confirmed first, "" for none
+    const char* color;
+    const char* amount;
+    const char* message;
+    bool cancel;
+    // After OK:
+    const char* inGameState;
+    int coins;
+    int redStake, greenStake;
+    const char* txtAmount;
+  } cases[] = {
+      {"no stake", 12500, "", "RED", "0", "YOU DON'T HAVE A BET. CHOOSE ON THE NUMBER TO PLACE A BET.", false, "PLACEBET",
+       5000, 0, 0, "0"},
+      {"more than the coins", 12500, "", "RED", "5001", "YOU DON'T HAVE ENOUGH COINS!", true, "PLACEBET", 5000, 0, 0,
+       "0"},
+      {"pot already staked", 1000, "1000", "GREEN", "1", "YOUR BET IS MORE THAN THE POT MONEY!", false, "PULLTRIGGER",
+       4000, 1000, 0, "1"},
+      {"more than the pot", 1000, "", "GREEN", "1500",
+       "THE POT MONEY IS NOT ENOUGH. DO YOU WANT TO USE ALL THE POT MONEY?", true, "PULLTRIGGER", 4000, 0, 1000, "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameHarness game(TurnOptions());
+    Boards().marketData[0].currentMoney = c.pot;
+    EnterBoard(game, 0);
+    if (*c.before) Stake(game, "RED", c.before);
+    const Json before = game.State();
+    TapColor(game, c.color);
+    TypeAmount(game, c.amount);
+    ConfirmStake(game);
+    Json state = game.State();
+    Json popup = state["popup"];
+    EXPECT_EQ(popup["shown"], true);
+    EXPECT_EQ(popup["title"], "WARNING!");
+    EXPECT_EQ(popup["description"], c.message);
+    EXPECT_EQ(popup["ok"], "OK");
+    EXPECT_EQ(popup["showOk"], true);
+    EXPECT_EQ(popup["showCancel"], c.cancel);
+    EXPECT_EQ(popup["cancel"], c.cancel ? "CANCEL" : "");
+    EXPECT_EQ(popup["showClose"], true);
+    EXPECT_EQ(state["coins"], before["coins"]) << "a refusal takes nothing";
+    EXPECT_EQ(state["bets"], before["bets"]);
+    EXPECT_EQ(state["totalBetAmount"], before["totalBetAmount"]);
+
+    Answer(game, "okButton");
+    state = game.State();
+    EXPECT_EQ(state["popup"]["shown"], false);
+    EXPECT_EQ(state["inGameState"], c.inGameState);
+    EXPECT_EQ(state["coins"], c.coins);
+    EXPECT_EQ(Bets().GetBetAmount(ColorType::RED), c.redStake);
+    EXPECT_EQ(Bets().GetBetAmount(ColorType::GREEN), c.greenStake);
+    EXPECT_EQ(TextOf(game, "txtAmount"), c.txtAmount);
+    EXPECT_EQ(Shown(game, "rectEnterAmountMainPanel"), std::string(c.inGameState) == "PLACEBET");
+  }
+}
+
+// CANCEL and the close button only hide the warning: the panel stays on the stake as typed.
+TEST(Turn, CancelOrCloseOnAWarningOnlyHidesIt) {
+  for (const char* button : {"cancelButton", "closeButton"}) {
+    SCOPED_TRACE(button);
+    GameHarness game(TurnOptions());
+    EnterBoard(game, 0);
+    TapColor(game, "BLUE");
+    TypeAmount(game, "7000");
+    ConfirmStake(game);
+    ASSERT_EQ(Popup(game)["description"], "YOU DON'T HAVE ENOUGH COINS!");
+    Answer(game, button);
+    Json state = game.State();
+    EXPECT_EQ(state["popup"]["shown"], false);
+    EXPECT_EQ(state["inGameState"], "PLACEBET");
+    EXPECT_EQ(TextOf(game, "txtAmount"), "7,000");
+    EXPECT_EQ(state["coins"], 5000);
+  }
+}
+
+// Stakes on several colours may together pass the pot: each is checked alone.
+TEST(Turn, StakesOnSeveralColoursMayTogetherPassThePot) {
+  GameHarness game(TurnOptions());
+  Boards().marketData[0].currentMoney = 1000;
+  EnterBoard(game, 0);
+  Stake(game, "RED", "600");
+  Stake(game, "GREEN", "900");
+  Json state = game.State();
+  EXPECT_EQ(state["popup"]["shown"], false);
+  EXPECT_EQ(state["totalBetAmount"], 1500);
+  EXPECT_EQ(state["coins"], 3500);
+}
+
+// The premium board's pot is neither shown nor a limit.
+TEST(Turn, OnThePremiumBoardAStakeBeyondThePotIsTaken) {
+  GameHarness game(TurnOptions());
+  Boards().marketData[3].currentMoney = 1000;
+  EnterBoard(game, 3);
+  EXPECT_TRUE(Shown(game, "imgUnlimited"));
+  EXPECT_FALSE(Shown(game, "txtPotMoney"));
+  TapColor(game, "YELLOW");
+  game.Ok({{"cmd", "click"}, {"name", "btnAllIn"}});
+  EXPECT_EQ(TextOf(game, "txtAmount"), "5,000");
+  EXPECT_EQ(TextOf(game, "txtCurrentBet"), "5,000");
+  ConfirmStake(game);
+  Json state = game.State();
+  EXPECT_EQ(state["popup"]["shown"], false);
+  EXPECT_EQ(state["coins"], 0);
+  EXPECT_EQ(state["bets"]["YELLOW"]["betAmount"], 5000);
+  EXPECT_EQ(state["inGameState"], "PULLTRIGGER");
+}
+
+// Cancelling a colour's bet gives its coins back and takes its chips and label away; the other
+// colours keep theirs. A second stake on a colour adds to its record.
+TEST(Turn, ACancelledColourBetGivesItsCoinsBackAndLeavesTheOthers) {
+  GameHarness game(TurnOptions());
+  EnterBoard(game, 0);
+  Stake(game, "RED", "100");
+  Stake(game, "RED", "200");
+  Stake(game, "GREEN", "50");
+  ASSERT_EQ(Bets().GetBetAmount(ColorType::RED), 300);
+  std::vector<engine::SceneObject*> redChips = Bets().GetBetData(ColorType::RED).moneyBet;
+  ASSERT_FALSE(redChips.empty());
+  EXPECT_EQ(TextOf(game, "txtBoardCoins0"), "300");
+  TapColor(game, "RED");
+  EXPECT_EQ(TextOf(game, "txtCurrentBet"), "300");
+  game.Ok({{"cmd", "click"}, {"name", "btnCancelBet"}});
+  game.Step(0.1);
+  Json state = game.State();
+  EXPECT_EQ(state["coins"], 5000 - 50);
+  EXPECT_EQ(state["totalBetAmount"], 50);
+  EXPECT_EQ(state["bets"], Json::parse(R"({"GREEN": {"betAmount": 50, "hasBet": true}})"));
+  for (engine::SceneObject* chip : redChips) EXPECT_FALSE(chip->ActiveSelf());
+  EXPECT_FALSE(Shown(game, "txtBoardCoins0"));
+  EXPECT_TRUE(Shown(game, "txtBoardCoins1"));
+  for (engine::SceneObject* chip : Bets().GetBetData(ColorType::GREEN).moneyBet) EXPECT_TRUE(chip->ActiveSelf());
+  EXPECT_EQ(state["inGameState"], "PULLTRIGGER") << "with GREEN still in the book";
+}
+
+// Typed text reaches the amount label only when it is a whole number; the label is grouped.
+TEST(Turn, TypingShowsTheNumberGroupedAndLeavesTheLabelOnAnythingElse) {
+  GameHarness game(TurnOptions());
+  EnterBoard(game, 0);
+  TapColor(game, "WHITE");
+  struct Case {
+    const char* typed;
+    const char* label;
+  // Typed a character at a time: the label keeps the last text that read as a number.
+  } cases[] = {{"1200", "1,200"}, {"", "1,200"}, {"9999999999", "999,999,999"}, {"-50", "-50"}, {"7", "7"}};
+  for (const Case& c : cases) {
+    game.Ok({{"cmd", "click"}, {"name", "btnEnterAmount"}});
+    game.Ok({{"cmd", "type"}, {"name", "inputAmount"}, {"text", c.typed}});
+    EXPECT_EQ(TextOf(game, "txtAmount"), c.label) << '"' << c.typed << '"';
+    game.Ok({{"cmd", "click"}, {"name", "btnDoneEnterAmount"}});
+  }
+  // A label that does not read back as a stake stops OK before any check.
+  game.Ok({{"cmd", "click"}, {"name", "btnEnterAmount"}});
+  game.Ok({{"cmd", "type"}, {"name", "inputAmount"}, {"text", "-50"}});
+  game.Ok({{"cmd", "click"}, {"name", "btnDoneEnterAmount"}});
+  ConfirmStake(game);
+  Json state = game.State();
+  EXPECT_EQ(state["popup"]["shown"], false);
+  EXPECT_EQ(state["coins"], 5000);
+  EXPECT_EQ(state["inGameState"], "PLACEBET");
+}
+
+}  // namespace
