@@ -3,9 +3,15 @@
 // and the next turn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GameHarness.h"
 #include "MenuSteps.h"
 #include "TurnSteps.h"
+#include "engine/ads/BuiltInAdsProvider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/play/Cube.h"
+#include "game/play/CubeController.h"
 #include "game/core/NumberFormat.h"
 #include "game/economy/MarketDataController.h"
 #include "game/play/GameOverController.h"
@@ -255,6 +261,167 @@ TEST(Turn, TypingShowsTheNumberGroupedAndLeavesTheLabelOnAnythingElse) {
   EXPECT_EQ(state["popup"]["shown"], false);
   EXPECT_EQ(state["coins"], 5000);
   EXPECT_EQ(state["inGameState"], "PLACEBET");
+}
+
+}  // namespace
+
+namespace {
+
+
+void StepFrames(GameHarness& game, int frames) { game.Ok({{"cmd", "step"}, {"frames", frames}}); }
+
+void Lay(Cube& die, engine::Vec3 position, engine::Quat rotation = {1, 0, 0, 0}) {
+  die.rigidBody->Teleport(position, rotation);
+  die.rigidBody->SetVelocity({0, 0, 0});
+  die.rigidBody->SetAngularVelocity({0, 0, 0});
+}
+
+// A fair throw rarely leaves a die unreadable: before the pull, dice 0 and 1 are laid flat at the
+// front of the felt and die 2 on top of die 0, where no ray of it reaches the board.
+TEST(Turn, RestartAfterAnUnreadableDieThrowsOnlyThatDieAgain) {
+  GameHarness game(TurnOptions());
+  EnterBoard(game, 0);
+  Stake(game, "RED", "100");
+  std::vector<Cube*>& cubes = GameManager::instance()->cubeController->cubes;
+  Cube& rider = *cubes[2];
+  Lay(*cubes[0], {-2.2f, 0.2f, -1.3f});
+  Lay(*cubes[1], {-1.4f, 0.2f, -1.3f});
+  Lay(rider, {-2.2f, 0.601f, -1.3f});
+  StepFrames(game, 3);
+  Pull(game, true);
+
+  Json state = WaitForResult(game);
+  Json popup = state["popup"];
+  ASSERT_EQ(popup["shown"], true);
+  EXPECT_EQ(popup["title"], "TRY AGAIN");
+  EXPECT_EQ(popup["description"], "THERE IS SOMETHING WRONG WITH THE BLOCKS.");
+  EXPECT_EQ(popup["ok"], "RESTART");
+  EXPECT_EQ(popup["showOk"], true);
+  EXPECT_EQ(popup["showCancel"], false);
+  EXPECT_EQ(popup["showClose"], false);
+  EXPECT_EQ(state["dice"][2]["selectedType"], "NONE");
+  EXPECT_EQ(state["dice"][2]["isValid"], false);
+  for (int i : {0, 1}) EXPECT_EQ(state["dice"][i]["isValid"], true) << i;
+  EXPECT_EQ(state["coins"], 4900) << "nothing is paid";
+  EXPECT_EQ(state["prizeGiven"], 0);
+  EXPECT_EQ(SavedPlayer().coins, 5000) << "nothing is saved";
+
+  const engine::Vec3 kept[] = {cubes[0]->GetTransform().Position(), cubes[1]->GetTransform().Position()};
+  const std::string keptColors[] = {state["dice"][0]["selectedType"], state["dice"][1]["selectedType"]};
+  Answer(game, "okButton");
+  state = game.State();
+  EXPECT_EQ(state["inGameState"], "PULLTRIGGER");
+  EXPECT_TRUE(Shown(game, "pullSlider"));
+  EXPECT_EQ(Refusal(game, "btnInstant"), "");  // taken: the throw starts again
+  for (int i : {0, 1}) {
+    EXPECT_LT(glm::distance(cubes[std::size_t(i)]->GetTransform().Position(), kept[i]), 0.01f) << "die " << i << " stays";
+  }
+  EXPECT_LT(glm::distance(rider.GetTransform().LocalPosition(), rider.initialPosition), 0.01f)
+      << "die 2 went back into the holder";
+
+  state = WaitForResult(game);
+  ASSERT_EQ(state["popup"]["shown"], false);
+  const std::vector<std::string> dice = DiceColors(state);
+  EXPECT_EQ(dice[0], keptColors[0]);
+  EXPECT_EQ(dice[1], keptColors[1]);
+  EXPECT_NE(dice[2], "NONE");
+  const Payout p = PayoutOf({{"RED", 100}}, dice);
+  EXPECT_EQ(state["coins"], 4900 + p.won + p.returned);
+  EXPECT_EQ(state["boards"][0]["currentMoney"], 12500 + p.lost - p.won);
+}
+
+// Everything staked on a colour no die shows: the purse is refilled to 1,000 before the save. A
+// first run finds the colours this seed's throw shows; the same seed and taps throw them again.
+TEST(Turn, LosingEveryCoinRefillsThePurseTo1000BeforeTheSave) {
+  auto play = [](GameHarness& game, const std::string& color) {
+    EnterBoard(game, 0);
+    TapColor(game, color);
+    game.Ok({{"cmd", "click"}, {"name", "btnAllIn"}});
+    ConfirmStake(game);
+    Pull(game, true);
+    return WaitForResult(game);
+  };
+  std::vector<std::string> shown;
+  {
+    GameHarness probe(TurnOptions(7));
+    shown = DiceColors(play(probe, "RED"));
+  }
+  std::string loser;
+  for (ColorType c : kAllColors)
+    if (loser.empty() && std::find(shown.begin(), shown.end(), ColorTypeName(c)) == shown.end())
+      loser = ColorTypeName(c);
+  GameHarness game(TurnOptions(7));
+  Json state = play(game, loser);
+  ASSERT_EQ(DiceColors(state), shown) << "the same throw";
+  EXPECT_EQ(state["prizeTaken"], 5000);
+  EXPECT_EQ(state["coins"], 1000);
+  EXPECT_EQ(SavedPlayer().coins, 1000);
+  EXPECT_EQ(state["boards"][0]["currentMoney"], 17500);
+  EXPECT_EQ(SavedBoard("Bronze").sCurrentMoney, 17500);
+}
+
+// A win larger than the pot: the pot goes below 0 and is refilled at once, and saved so.
+TEST(Turn, APotRunDryIsRefilledAtOnceAndSaved) {
+  auto play = [](GameHarness& game, const std::string& color) {
+    Boards().marketData[0].currentMoney = 50;
+    EnterBoard(game, 0);
+    Stake(game, color, "50");
+    Pull(game, true);
+    return WaitForResult(game);
+  };
+  std::vector<std::string> shown;
+  {
+    GameHarness probe(TurnOptions(3));
+    shown = DiceColors(play(probe, "RED"));
+  }
+  ASSERT_NE(shown[0], "NONE");
+  GameHarness game(TurnOptions(3));
+  Json state = play(game, shown[0]);
+  ASSERT_EQ(DiceColors(state), shown) << "the same throw";
+  const Payout p = PayoutOf({{shown[0], 50}}, shown);
+  ASSERT_GE(p.won, 50);
+  EXPECT_EQ(state["coins"], 4950 + p.won + p.returned);
+  EXPECT_EQ(state["boards"][0]["currentMoney"], 12500) << "the refill level";
+  EXPECT_EQ(SavedBoard("Bronze").sCurrentMoney, 12500);
+}
+
+// The pause button of the turn: back to the turn changes nothing, leaving for the main menu
+// gives the stakes back.
+TEST(Turn, PausingInPlaceBetThenResumingOrLeaving) {
+  struct Case {
+    const char* button;
+    const char* screen;
+    int coins;
+  } cases[] = {{"Resume", "InGame", 4700}, {"MainMenu", "MainMenu", 5000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    GameHarness game(TurnOptions());
+    EnterBoard(game, 0);
+    Stake(game, "RED", "300");
+    TapColor(game, "GREEN");
+    const std::vector<engine::SceneObject*> chips = Bets().GetBetData(ColorType::RED).moneyBet;
+    const Json before = game.State();
+    ASSERT_EQ(before["inGameState"], "PLACEBET");
+    Go(game, "Pause");
+    ASSERT_EQ(game.State()["screen"], "Pause");
+    auto& ads = *engine::ads::BuiltInAdsProvider::Of(game.Context());
+    if (ads.Panel().shown) {
+      game.Step(ads.countdownSeconds + 0.2);
+      game.Ok({{"cmd", "click"}, {"name", "btnCloseAd"}});
+      game.Step(0.2);
+    }
+    Go(game, c.button);
+    Json state = game.State();
+    EXPECT_EQ(state["screen"], c.screen);
+    EXPECT_EQ(state["coins"], c.coins);
+    if (std::string(c.button) != "Resume") continue;
+    EXPECT_EQ(state["inGameState"], "PLACEBET");
+    EXPECT_EQ(state["bets"], before["bets"]);
+    EXPECT_EQ(state["totalBetAmount"], 300);
+    EXPECT_TRUE(Shown(game, "rectEnterAmountMainPanel"));
+    EXPECT_EQ(Bets().GetBetData(ColorType::RED).moneyBet, chips);
+    for (engine::SceneObject* chip : chips) EXPECT_TRUE(chip->ActiveSelf());
+  }
 }
 
 }  // namespace
