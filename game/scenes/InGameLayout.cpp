@@ -23,9 +23,9 @@ using Style = UiKit::ButtonStyle;
 constexpr float kMargin = 36;            // UI units from the screen's edges
 constexpr Vec2 kBadge{460, 116};         // the coins and the pot at the top
 constexpr float kIconDiameter = 124;
-constexpr Vec2 kPullSlider{620, 60};
-constexpr Vec2 kCard{960, 660};          // the enter-amount panel
-constexpr Vec2 kCardButton{250, 112};
+constexpr Vec2 kPullSlider{460, 56};
+constexpr Vec2 kCard{780, 560};          // the enter-amount panel
+constexpr Vec2 kCardButton{210, 100};
 
 engine::ui::Text* Caption(SceneObject& parent, const std::string& name, const std::string& text, Vec2 anchor,
                           Vec2 position, Vec2 size, float fontSize = UiKit::kSmallSize,
@@ -67,7 +67,7 @@ void BuildTopBar(SceneObject& panel) {
 // The pull slider over shuffle and instant, at the bottom right; all hidden until a pull is due.
 void BuildPullControls(SceneObject& panel) {
   engine::ui::Slider* slider = UiKit::Slider(panel, "pullSlider", kPullSlider);
-  UiKit::Place(slider->GetObject(), {1, 0}, {-kMargin - 40, kMargin + 250});
+  UiKit::Place(slider->GetObject(), {1, 0}, {-kMargin - 30, kMargin + 250});
   Caption(slider->GetObject(), "txtPull", "PULL TO THROW", {0.5f, 1}, {0, 70}, {kPullSlider.x, 60},
           UiKit::kSmallSize + 4, UiKit::kCream);
   slider->GetObject().SetActive(false);
@@ -76,7 +76,7 @@ void BuildPullControls(SceneObject& panel) {
     const char* icon;
     const char* caption;
     float x;
-  } buttons[] = {{"btnShuffle", "Icons/Shuffle", "SHUFFLE", -kMargin - 440}, {"btnInstant", "Icons/Instant", "INSTANT", -kMargin - 120}};
+  } buttons[] = {{"btnShuffle", "Icons/Shuffle", "SHUFFLE", -kMargin - 380}, {"btnInstant", "Icons/Instant", "INSTANT", -kMargin - 110}};
   for (const auto& b : buttons) {
     engine::ui::Button* button = MenuKit::CaptionedIcon(panel, b.name, b.icon, b.caption, kIconDiameter, true);
     UiKit::Place(button->GetObject(), {1, 0}, {b.x, kMargin + 60}).pivot = {0.5f, 0};
@@ -107,41 +107,41 @@ void BuildWatchAds(SceneObject& panel) {
 void BuildBetFace(SceneObject& card) {
   SceneObject* face = engine::ui::CreateUIObject(card.GetScene(), "rectBetAmountPanel", &card);
   UiKit::Stretch(*face);
-  Caption(*face, "txtAmountCaption", "STAKE", {0.5f, 0.5f}, {-170, 150}, {300, 50});
-  engine::ui::Text* amount = Caption(*face, "txtAmount", "0", {0.5f, 0.5f}, {-170, 80}, {360, 90},
-                                     UiKit::kTitleSize + 8, UiKit::kInk);
+  Caption(*face, "txtAmountCaption", "STAKE", {0.5f, 0.5f}, {-160, 115}, {300, 50});
+  engine::ui::Text* amount = Caption(*face, "txtAmount", "0", {0.5f, 0.5f}, {-160, 55}, {340, 80},
+                                     UiKit::kTitleSize + 4, UiKit::kInk);
   amount->alignment = engine::render::TextAnchor::MiddleCenter;
-  Caption(*face, "txtCurrentBetCaption", "ON THIS COLOUR", {0.5f, 0.5f}, {190, 150}, {340, 50});
-  Caption(*face, "txtCurrentBet", "0", {0.5f, 0.5f}, {190, 80}, {340, 90}, UiKit::kTitleSize, UiKit::kInk);
-  Button(*face, "btnEnterAmount", "TYPE", kCardButton, {-290, -60});
-  Button(*face, "btnAllIn", "ALL IN", kCardButton, {0, -60}, Style::Gold);
-  Button(*face, "btnClear", "CLEAR", kCardButton, {290, -60});
-  Button(*face, "btnCancelBet", "CANCEL BET", {380, 112}, {-210, -210});
-  Button(*face, "btnOK", "OK", {380, 112}, {210, -210}, Style::Primary);
+  Caption(*face, "txtCurrentBetCaption", "ON THIS COLOUR", {0.5f, 0.5f}, {170, 115}, {340, 50});
+  Caption(*face, "txtCurrentBet", "0", {0.5f, 0.5f}, {170, 55}, {340, 80}, UiKit::kTitleSize - 4, UiKit::kInk);
+  Button(*face, "btnEnterAmount", "TYPE", kCardButton, {-235, -65});
+  Button(*face, "btnAllIn", "ALL IN", kCardButton, {0, -65}, Style::Gold);
+  Button(*face, "btnClear", "CLEAR", kCardButton, {235, -65});
+  Button(*face, "btnCancelBet", "CANCEL BET", {380, 104}, {-160, -190});
+  Button(*face, "btnOK", "OK", {280, 104}, {200, -190}, Style::Primary);
 }
 
 void BuildTypingFace(SceneObject& card) {
   SceneObject* face = engine::ui::CreateUIObject(card.GetScene(), "rectEnterAmountPanel", &card);
   UiKit::Stretch(*face);
-  Caption(*face, "txtTypeCaption", "TYPE YOUR STAKE", {0.5f, 0.5f}, {0, 130}, {700, 56});
-  engine::ui::InputField* field = UiKit::InputField(*face, "inputAmount", InGameController::PLACEHOLDER, {640, 120});
+  Caption(*face, "txtTypeCaption", "TYPE YOUR STAKE", {0.5f, 0.5f}, {0, 110}, {600, 56});
+  engine::ui::InputField* field = UiKit::InputField(*face, "inputAmount", InGameController::PLACEHOLDER, {560, 110});
   field->characterValidation = engine::ui::InputField::CharacterValidation::Integer;
   field->characterLimit = 10;
   UiKit::Place(field->GetObject(), {0.5f, 0.5f}, {0, 20});
-  Button(*face, "btnDoneEnterAmount", "DONE", {380, 112}, {0, -190}, Style::Primary);
+  Button(*face, "btnDoneEnterAmount", "DONE", {330, 104}, {0, -170}, Style::Primary);
   face->SetActive(false);
 }
 
 void BuildEnterAmount(SceneObject& panel) {
   SceneObject& card = UiKit::Panel(panel, "rectEnterAmountMainPanel", kCard)->GetObject();
-  UiKit::Place(card, {0.5f, 0.5f}, {0, -40});
-  engine::ui::Text* title = Caption(card, "txtBetTitle", "PLACE YOUR BET", {0.5f, 1}, {0, -60}, {600, 80},
-                                    UiKit::kTitleSize - 8, UiKit::kInk);
+  UiKit::Place(card, {0.5f, 0.5f}, {0, -20});
+  engine::ui::Text* title = Caption(card, "txtBetTitle", "PLACE YOUR BET", {0.5f, 1}, {0, -50}, {420, 80},
+                                    UiKit::kTitleSize - 22, UiKit::kInk);
   title->alignment = engine::render::TextAnchor::MiddleCenter;
-  engine::ui::Image* color = MenuKit::Picture(card, "imgColorBet", "Sprites/UI/ButtonDisabled", {120, 120});
-  UiKit::Place(color->GetObject(), {0, 1}, {70, -40});
-  engine::ui::Button* close = UiKit::IconButton(card, "btnCancel", "Icons/Close", 100);
-  UiKit::Place(close->GetObject(), {1, 1}, {-40, -40});
+  engine::ui::Image* color = MenuKit::Picture(card, "imgColorBet", "Sprites/UI/ButtonDisabled", {104, 104});
+  UiKit::Place(color->GetObject(), {0, 1}, {50, -36});
+  engine::ui::Button* close = UiKit::IconButton(card, "btnCancel", "Icons/Close", 92);
+  UiKit::Place(close->GetObject(), {1, 1}, {-36, -36});
   BuildBetFace(card);
   BuildTypingFace(card);
   card.SetActive(false);
