@@ -425,3 +425,41 @@ TEST(Turn, PausingInPlaceBetThenResumingOrLeaving) {
 }
 
 }  // namespace
+
+namespace {
+
+// tap_color refuses, changing nothing, a colour it cannot name or whose point the interface
+// covers; the state names the turn's fields as the game does.
+TEST(Turn, TapColorRefusesWhatItCannotTapAndTheStateNamesTheTurn) {
+  GameHarness game(TurnOptions());
+  EnterBoard(game, 0);
+  for (const char* name : {"PURPLE", "NONE"}) {
+    Json answer = game.Send({{"cmd", "tap_color"}, {"color", name}});
+    EXPECT_EQ(answer["ok"], false) << name;
+    EXPECT_NE(answer.value("error", "").find("no colour"), std::string::npos) << answer.dump();
+  }
+  TapColor(game, "GREEN");
+  Json before = game.State();
+  int covered = 0;
+  for (ColorType c : kAllColors) {
+    Json answer = game.Send({{"cmd", "tap_color"}, {"color", std::string(ColorTypeName(c))}});
+    if (answer["ok"] == true) continue;
+    ++covered;
+    EXPECT_NE(answer.value("error", "").find("covered by"), std::string::npos) << answer.dump();
+  }
+  EXPECT_GT(covered, 0) << "the panel lies over some colour";
+  Json state = game.State();
+  EXPECT_EQ(state["inGameState"], "PLACEBET");
+  EXPECT_EQ(state["coins"], 5000);
+  EXPECT_EQ(state["boardIndex"], 0);
+  EXPECT_EQ(state["gold"], 0);
+  EXPECT_EQ(state["playerName"].get<std::string>().rfind("Player", 0), 0u) << state["playerName"];
+  ASSERT_EQ(state["boards"].size(), 4u);
+  EXPECT_EQ(state["boards"][3], Json::parse(R"({"index": 3, "name": "Premium", "currentMoney": 1000000,
+      "money": 1000000, "price": 0, "isLock": false, "timeDuration": 30})"));
+  ASSERT_EQ(state["dice"].size(), 3u);
+  for (const auto& die : state["dice"])
+    for (const char* key : {"selectedType", "isReady", "isInFullStop", "isValid"}) EXPECT_TRUE(die.contains(key)) << key;
+}
+
+}  // namespace
