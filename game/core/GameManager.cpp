@@ -18,6 +18,7 @@
 #include "game/play/CameracController.h"
 #include "game/play/CubeController.h"
 #include "game/play/GameOverController.h"
+#include "game/play/InGameController.h"
 #include "game/play/InputController.h"
 #include "game/play/PauseController.h"
 
@@ -62,6 +63,7 @@ void GameManager::FindControllers() {
   gameOverController = scene.FindObjectOfType<GameOverController>();
   levelMenuController = scene.FindObjectOfType<LevelMenuController>();
   cubeController = scene.FindObjectOfType<CubeController>();
+  inGameController = scene.FindObjectOfType<InGameController>();
 }
 
 void GameManager::Start() { UIHelper::UpdateUIScale(true); }

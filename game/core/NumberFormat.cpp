@@ -11,3 +11,15 @@ std::string FormatN0(std::int64_t value) {
   }
   return value < 0 ? "-" + out : out;
 }
+
+std::optional<std::int32_t> ParseN0(const std::string& text) {
+  if (text.empty() || text.front() == ',' || text.back() == ',') return std::nullopt;
+  std::int64_t value = 0;
+  for (char c : text) {
+    if (c == ',') continue;
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+    if (value > INT32_MAX) return std::nullopt;
+  }
+  return static_cast<std::int32_t>(value);
+}

@@ -15,22 +15,10 @@
 #include "game/core/PoolManager.h"
 #include "game/core/UIHelper.h"
 #include "game/play/BetController.h"
+#include "game/play/InGameController.h"
 #include "game/play/InputController.h"
 
 namespace {
-
-// The turn screen (InGameController and its InGameView) comes with the turn flow. These are the
-// board's only calls into it; each names the call it stands for.
-
-// gameManger->inGameController->ShowEnterAmount(): opens the enter-amount panel for the colour.
-void ShowEnterAmountOfTurn(GameManager& /*gameManger*/) {}
-
-// gameManger->inGameController->ShowCoin(index, position, amount, show): the coin label.
-void ShowCoinOfTurn(GameManager& /*gameManger*/, int /*index*/, engine::Vec3 /*position*/, int /*amount*/,
-                    bool /*show*/) {}
-
-// gameManger->inGameController->OnFinisheBet.AddListener(board, &BoardController::OnFinishedBet).
-void ListenToConfirmedStakes(GameManager& /*gameManger*/, BoardController& /*board*/) {}
 
 // Tag words in the order they are tried: a tag holding two of them counts as the first.
 constexpr std::pair<std::string_view, ColorType> kTagWords[] = {
@@ -63,7 +51,8 @@ void BoardController::Start() {
   mainCamera = engine::render::Camera::Main(GetContext());
   gameManger = GameManager::instance();
   if (inputController) inputController->OnReset.AddListener(this, &BoardController::ResetSlider);
-  if (gameManger) ListenToConfirmedStakes(*gameManger, *this);
+  if (gameManger && gameManger->inGameController)
+    gameManger->inGameController->OnFinisheBet.AddListener(this, &BoardController::OnFinishedBet);
 }
 
 void BoardController::AddClickBoardLitener() {
@@ -92,7 +81,7 @@ void BoardController::OnClickBoard() {
 }
 
 void BoardController::ShowEnterAmount() {
-  if (gameManger) ShowEnterAmountOfTurn(*gameManger);
+  if (gameManger && gameManger->inGameController) gameManger->inGameController->ShowEnterAmount();
 }
 
 void BoardController::ResetSlider() {
@@ -115,8 +104,9 @@ void BoardController::OnFinishedBet(int amount) {
     const engine::Vec3 turn{0, 0, static_cast<float>(random.Range(10, 30))};
     transform.SetRotation(engine::EulerToQuat(engine::QuatToEuler(currentRotation) + turn));
     if (colorIndex < colorColliderPosition.size() && colorColliderPosition[colorIndex])
-      ShowCoinOfTurn(*gameManger, static_cast<int>(selectedType),
-                     colorColliderPosition[colorIndex]->GetTransform().Position(), amount, true);
+      if (gameManger->inGameController)
+        gameManger->inGameController->ShowCoin(static_cast<int>(selectedType),
+                                               colorColliderPosition[colorIndex]->GetTransform().Position(), amount, true);
   }
 }
 

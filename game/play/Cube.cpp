@@ -9,16 +9,15 @@
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/play/CubeController.h"
+#include "game/play/InGameController.h"
 #include "game/play/InputController.h"
 
 namespace {
 
-// Whether a throw is being read. That flag belongs to the turn screen
-// (GameManager::instance()->inGameController->startGame()); until the turn screen exists the dice
-// controller holds it for whoever runs the throw.
+// Whether the turn screen is reading a throw.
 bool ThrowBeingRead() {
   GameManager* manager = GameManager::instance();
-  return manager && manager->cubeController && manager->cubeController->startGame;
+  return manager && manager->inGameController && manager->inGameController->startGame();
 }
 
 struct Ray {

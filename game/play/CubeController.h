@@ -11,9 +11,6 @@ class CubeController : public engine::Component {
  public:
   std::vector<Cube*> cubes;
 
-  // Until the turn screen exists: set while a throw is being read (the dice read only then).
-  bool startGame = false;
-
   // Every die has touched the board and is at rest (true for no dice).
   bool IsCubeResultDone() const;
   // Some die reads no colour (false for no dice).

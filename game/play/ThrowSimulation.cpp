@@ -11,6 +11,7 @@
 #include "game/play/BoardController.h"
 #include "game/play/Cube.h"
 #include "game/play/CubeController.h"
+#include "game/play/InGameController.h"
 #include "game/play/InputController.h"
 #include "game/scenes/BoardScene.h"
 
@@ -39,7 +40,11 @@ ThrowSimulation::ThrowSimulation(engine::Context& ctx, PullKind pull) : ctx_(ctx
   dice_ = scene->FindObjectOfType<CubeController>();
   input_ = scene->FindObjectOfType<InputController>();
   auto* board = scene->FindObjectOfType<BoardController>();
-  if (!dice_ || !input_ || !board) throw std::runtime_error("the scene has no dice, input or board");
+  turn_ = scene->FindObjectOfType<InGameController>(true);
+  if (!dice_ || !input_ || !board || !turn_) throw std::runtime_error("the scene has no dice, input, board or turn");
+  // The dice read through the turn's flag, but no turn is played: its watch would pay these
+  // throws and open the result screen.
+  turn_->SetEnabled(false);
   if (!board->slider) {
     auto* slider = engine::ui::CreateUIObject(*scene, "pullSlider")->AddComponent<engine::ui::Slider>();
     BindPullSlider(*scene, *slider);
@@ -86,7 +91,7 @@ std::optional<double> ThrowSimulation::PullAndRead() {
   const float dragSeconds =
       pull == PullKind::Drag ? ctx_.GetRandom().Range(kMinDragSeconds, kMaxDragSeconds) : 0.0f;
   const double pulledAt = ctx_.GetTime().Now();
-  dice_->startGame = true;
+  turn_->SetStartGame(true);
   std::optional<double> rest;
   for (int frame = 1; !rest; ++frame) {
     const float elapsed = static_cast<float>(frame) * kFrameSeconds;
@@ -96,7 +101,7 @@ std::optional<double> ThrowSimulation::PullAndRead() {
     if (dice_->IsCubeResultDone()) rest = seconds;
     else if (seconds > ThrowLimits::kRestTimeoutSeconds) break;
   }
-  dice_->startGame = false;
+  turn_->SetStartGame(false);
   return rest;
 }
 

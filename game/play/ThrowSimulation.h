@@ -12,6 +12,7 @@
 
 class BoardController;
 class CubeController;
+class InGameController;
 class InputController;
 namespace engine::ui {
 class Slider;
@@ -23,8 +24,8 @@ class ThrowSimulation {
   static constexpr float kMinDragSeconds = 0.25f, kMaxDragSeconds = 1.0f;
   static constexpr float kMaxLieSeconds = 2.0f;  // for the dice to fall asleep in the holder
 
-  // The context's active scene holds the table; a pull slider is made and bound when the board
-  // has none.
+  // The context's active scene holds the table and the turn screen; a pull slider is made and
+  // bound when the board has none.
   ThrowSimulation(engine::Context& ctx, PullKind pull);
 
   void Throw();
@@ -40,6 +41,7 @@ class ThrowSimulation {
   ThrowReport report_;
   CubeController* dice_ = nullptr;
   InputController* input_ = nullptr;
+  InGameController* turn_ = nullptr;
   engine::ui::Slider* slider_ = nullptr;
 };
 

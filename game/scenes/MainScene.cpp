@@ -17,6 +17,7 @@
 #include "game/scenes/CanvasLayout.h"
 #include "game/scenes/CoverLayout.h"
 #include "game/scenes/GameOverLayout.h"
+#include "game/scenes/InGameLayout.h"
 #include "game/scenes/LevelMenuLayout.h"
 #include "game/scenes/MainMenuLayout.h"
 #include "game/scenes/PauseLayout.h"
@@ -94,6 +95,7 @@ void BuildMainScene(engine::Scene& scene) {
   BuildMainMenu(scene);
   BuildRewardMenu(scene);
   BuildLevelMenu(scene, int(managers->GetComponent<MarketDataController>()->marketData.size()));
+  BuildInGame(scene);
   BuildPause(scene);
   BuildGameOver(scene);
   BuildPopup(*canvas);  // over everything

@@ -220,9 +220,9 @@ TEST_F(BoardTest, TheGameManagersResetClearsDiceChipsBetsAndPull) {
   table.game->betController->GetBetData(ColorType::PINK).betAmount = 60;
   board.OnFinishedBet(60);
   table.Lay(table.Die(0), {1, 0.2f, -1}, {0, 0, 0});
-  table.dice->startGame = true;
+  table.turn->SetStartGame(true);
   ASSERT_TRUE(table.Until([&] { return table.Die(0).isInFullStop && table.Die(0).isReady; }, 3));
-  table.dice->startGame = false;
+  table.turn->SetStartGame(false);
   table.dice->SetCubeValidity();
   table.slider->SetValue(1);
   table.game->ResetControllers();

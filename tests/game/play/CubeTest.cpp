@@ -15,7 +15,7 @@ struct CubeTest : ::testing::Test {
 
   // Reads while the die lies still on the felt, until it is asleep.
   bool ReadAtRest(Cube& die) {
-    table.dice->startGame = true;
+    table.turn->SetStartGame(true);
     table.Frame();  // the die laid down wakes
     return table.Until([&] { return die.isInFullStop; }, 3);
   }
@@ -29,7 +29,7 @@ TEST_F(CubeTest, AResetPutsTheDieBackUnreadAndNotReady) {
   ASSERT_TRUE(ReadAtRest(die));
   ASSERT_TRUE(die.isReady);
   ASSERT_EQ(die.selectedType, ColorType::RED);
-  table.dice->startGame = false;
+  table.turn->SetStartGame(false);
   table.input->OnReset.Invoke();
   EXPECT_EQ(die.selectedType, ColorType::NONE);
   EXPECT_FALSE(die.isReady);
@@ -91,7 +91,7 @@ TEST_F(CubeTest, ADieAtRestThatNoRayConnectsToTheBoardIsNoneWhateverItReadOnTheW
   table.Lay(below, {0.5f, 0.2f, -0.5f}, {0, 0, 0});
   table.Lay(above, {0.5f, 0.6f, -0.5f}, {0, 90, 180});
   above.selectedType = ColorType::YELLOW;  // as if read while it tumbled past the felt
-  table.dice->startGame = true;
+  table.turn->SetStartGame(true);
   ASSERT_TRUE(table.Until([&] { return table.dice->IsCubeResultDone(); }, 5))
       << "the die on top counts as arrived: it lies on one that touched the board";
   EXPECT_EQ(below.selectedType, ColorType::RED);
@@ -100,7 +100,7 @@ TEST_F(CubeTest, ADieAtRestThatNoRayConnectsToTheBoardIsNoneWhateverItReadOnTheW
 }
 
 TEST_F(CubeTest, DiceRestingInTheHolderNeverBecomeReady) {
-  table.dice->startGame = true;
+  table.turn->SetStartGame(true);
   ASSERT_TRUE(table.Until(
       [&] { return table.Die(0).isInFullStop && table.Die(1).isInFullStop && table.Die(2).isInFullStop; }, 3));
   for (Cube* die : table.dice->cubes) {
@@ -115,7 +115,7 @@ TEST_F(CubeTest, AValidDieIsNotMovedByAResetAndKeepsItsColour) {
   table.Lay(kept, {-1.2f, 0.2f, 0.3f}, {180, 0, 0});
   ASSERT_TRUE(ReadAtRest(kept));
   ASSERT_EQ(kept.selectedType, ColorType::GREEN);
-  table.dice->startGame = false;
+  table.turn->SetStartGame(false);
   table.dice->SetCubeValidity();
   const engine::Vec3 lying = kept.GetTransform().Position();
   table.input->OnReset.Invoke();

@@ -1,6 +1,7 @@
 #pragma once
 // The main scene as the game builds it, headless, over a data directory of its own, with a pull
-// slider bound to the holder standing in for the turn screen's.
+// slider of its own bound to the holder and the screens switched off: the tests throw and read
+// the dice through the turn's reading flag, without a turn being played.
 // Helpers lay dice down, tap the screen and list the sounds played.
 #include <functional>
 #include <optional>
@@ -25,6 +26,7 @@
 #include "game/play/CameracController.h"
 #include "game/play/Cube.h"
 #include "game/play/CubeController.h"
+#include "game/play/InGameController.h"
 #include "game/play/InputController.h"
 #include "game/scenes/BoardScene.h"
 #include "game/scenes/MainScene.h"
@@ -58,6 +60,7 @@ struct Table {
     input = scene->FindObjectOfType<InputController>();
     board = scene->FindObjectOfType<BoardController>();
     rig = scene->FindObjectOfType<CameracController>();
+    turn = game->inGameController;
     world = &scene->System<engine::physics::PhysicsWorld>();
     slider = engine::ui::CreateUIObject(*scene, "pullSlider")->AddComponent<engine::ui::Slider>();
     BindPullSlider(*scene, *slider);
@@ -123,6 +126,7 @@ struct Table {
   InputController* input = nullptr;
   BoardController* board = nullptr;
   CameracController* rig = nullptr;
+  InGameController* turn = nullptr;
   engine::physics::PhysicsWorld* world = nullptr;
   engine::ui::Slider* slider = nullptr;
 };

@@ -80,10 +80,10 @@ TEST_F(BoardScreenshot, ChipsOnTwoColoursAndThreeDiceAtRestLookLikeATable) {
   t.dice->Reset();
   t.input->OnReset.Invoke();
   t.Seconds(0.5f);
-  t.dice->startGame = true;
+  t.turn->SetStartGame(true);
   t.slider->SetValue(1);
   ASSERT_TRUE(t.Until([&] { return t.dice->IsCubeResultDone(); }, 15));
-  t.dice->startGame = false;
+  t.turn->SetStartGame(false);
   t.Frame();
 
   const std::string path = std::string(QUORVELLA_BINARY_DIR) + "/board_screenshot.png";

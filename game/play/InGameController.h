@@ -1,0 +1,110 @@
+#pragma once
+// The turn screen: a colour is chosen on the board, a stake entered for it, the pull slider (or
+// instant) throws the dice, and once they are at rest the result is read, paid, saved and shown
+// on the result screen. The count of the board's tap-handler registrations follows the states
+// exactly: every choose-colour entry adds one, every pull-trigger entry and every exit removes
+// one.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/time/Routine.h"
+#include "game/core/BasicController.h"
+#include "game/core/ColorType.h"
+
+#include <string_view>
+
+class Cube;
+class InGameView;
+class MarketData;
+
+class InGameController : public BasicController {
+ public:
+  enum class InGameState { CHOOSECOLOR = 0, PLACEBET = 1, PULLTRIGGER = 2, DISPLAYCUBE = 3, AWARD = 4 };
+
+  static constexpr int kPremiumBoard = 3;            // the board whose pot is unlimited
+  static constexpr float kMusicVolume = 0.05f;
+  static constexpr float kResultCheckSeconds = 1;    // game time from rest to the result
+  static constexpr float kGameOverSeconds = 1;       // game time from the payout to the result screen
+  static inline const char* const PLACEHOLDER = "ENTER AMOUNT";
+
+  InGameView* inGameView = nullptr;
+  InGameState currentState = InGameState::CHOOSECOLOR;
+  bool endTurn = false;  // the result check of this throw has begun
+  engine::Event<InGameState> OnChangeInGameState;
+  engine::Event<int> OnFinisheBet;  // a colour's new total stake
+  MarketData* currentMarketData = nullptr;
+  bool isPremiumLevel = false;
+  float timer = 0;             // game time of the last pull click
+  float timerDelay = 0.15f;    // seconds between two pull clicks at least
+
+  // A throw is being read: the dice read their colours only while this holds.
+  bool startGame() const { return _startGame; }
+  // For throws read outside a turn (the throw simulation); a turn sets it by its pull.
+  void SetStartGame(bool reading) { _startGame = reading; }
+
+  void Initialize() override;
+  void OnEnter() override;
+  void OnExit() override;
+
+  void SetInGameState(InGameState state);
+  void OnClickNext();
+  void OnClickBack();
+  void OnClickPause();
+  void OnClickShuffle();
+  void OnClickInstant();
+  void OnPullSlider(float value);
+  void UpdateCoinsAndPotMoney();
+  void ShowCoin(int index, engine::Vec3 position, int amount, bool show);
+  void OnClickWatchAds();
+  void FinishedAddCallback();
+
+  // Bet entry, for the colour last tapped on the board.
+  void ShowEnterAmount();
+  void OnClickEnterAmount();
+  void OnClickDoneEnterAmount();
+  void OnValueChangeAmount(std::string amount);
+  void OnClickBet(int bet);
+  void OnClickClear();
+  void OnClickAllIn();
+  void OnClickOKBet();
+  void OnClickCancel();
+  void OnCancelBet();
+  void ReturnBet();
+
+  static constexpr std::string_view InGameStateName(InGameState state) {
+    constexpr std::string_view names[] = {"CHOOSECOLOR", "PLACEBET", "PULLTRIGGER", "DISPLAYCUBE", "AWARD"};
+    return names[static_cast<int>(state)];
+  }
+
+  // The result.
+  engine::Routine DelayResultCheck(float time);
+  void OnRestartCube();
+  // One die per colour read, in the dice's order; none that reads NONE.
+  std::vector<Cube*> FilterCubeList() const;
+  void GetPrize();
+  void GetPrizeTaken();
+  void CheckIfWinOrLose();
+  void UpdateMarketValue();
+  void CheckPlayerCoin();
+  void SaveStatus();
+  engine::Routine DelayGamoverScreen(float delay);
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void AddListener();
+  void RemoveListener();
+  void StartFreshTurn();
+  void PointTapHint();
+  void ShowPullControls();
+  ColorType SelectedColor() const;
+  // A refusal of the stake: the warning popup.
+  void Refuse(const std::string& message, bool withCancel, std::function<void()> onOk);
+
+  bool _startGame = false;
+};

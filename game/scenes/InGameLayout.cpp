@@ -1,0 +1,177 @@
+#include "game/scenes/InGameLayout.h"
+
+#include <string>
+#include <tuple>
+
+#include "game/core/GameState.h"
+#include "game/core/NumberFormat.h"
+#include "game/core/UIHelper.h"
+#include "game/economy/PlayerController.h"
+#include "game/play/InGameController.h"
+#include "game/play/InGameView.h"
+#include "game/scenes/BoardScene.h"
+#include "game/scenes/CanvasLayout.h"
+#include "game/scenes/MenuKit.h"
+#include "game/scenes/UiKit.h"
+#include "engine/ui/UIObject.h"
+
+namespace {
+using engine::SceneObject;
+using engine::Vec2;
+using Style = UiKit::ButtonStyle;
+
+constexpr float kMargin = 36;            // UI units from the screen's edges
+constexpr Vec2 kBadge{460, 116};         // the coins and the pot at the top
+constexpr float kIconDiameter = 124;
+constexpr Vec2 kPullSlider{460, 56};
+constexpr Vec2 kCard{780, 560};          // the enter-amount panel
+constexpr Vec2 kCardButton{210, 100};
+
+engine::ui::Text* Caption(SceneObject& parent, const std::string& name, const std::string& text, Vec2 anchor,
+                          Vec2 position, Vec2 size, float fontSize = UiKit::kSmallSize,
+                          engine::Color color = UiKit::kMuted) {
+  engine::ui::Text* label = UiKit::Label(parent, name, text, fontSize, color);
+  label->bold = true;
+  label->wrap = false;
+  UiKit::Place(label->GetObject(), anchor, position).sizeDelta = size;
+  return label;
+}
+
+engine::ui::Button* Button(SceneObject& parent, const std::string& name, const std::string& label, Vec2 size,
+                           Vec2 position, Style style = Style::Wood) {
+  engine::ui::Button* button = UiKit::SpriteButton(parent, name, "txt" + name, label, size, style);
+  UiKit::Place(button->GetObject(), {0.5f, 0.5f}, position);
+  return button;
+}
+
+void BuildTopBar(SceneObject& panel) {
+  SceneObject& coins = UiKit::Panel(panel, "rectCoins", kBadge, UiKit::PanelStyle::Felt)->GetObject();
+  UiKit::Place(coins, {0, 1}, {kMargin, -kMargin});
+  MenuKit::CoinAmount(coins, "txtCoins", UiKit::kBodySize, UiKit::kGold, kBadge.x - 90);
+
+  SceneObject& pot = UiKit::Panel(panel, "rectPot", kBadge, UiKit::PanelStyle::Felt)->GetObject();
+  UiKit::Place(pot, {0.5f, 1}, {0, -kMargin});
+  Caption(pot, "txtPotCaption", "POT", {0, 0.5f}, {44, 2}, {110, 60}, UiKit::kSmallSize, UiKit::kCream);
+  engine::ui::Text* money = Caption(pot, "txtPotMoney", "", {0.5f, 0.5f}, {50, 2}, {kBadge.x - 170, 70},
+                                    UiKit::kBodySize, UiKit::kGold);
+  money->alignment = engine::render::TextAnchor::MiddleCenter;
+  engine::ui::Image* unlimited = MenuKit::Picture(pot, "imgUnlimited", "Icons/Unlimited", {96, 96});
+  unlimited->color = UiKit::kGold;
+  UiKit::Place(unlimited->GetObject(), {0.5f, 0.5f}, {50, 0});
+  unlimited->GetObject().SetActive(false);
+
+  engine::ui::Button* pause = UiKit::IconButton(panel, InGameView::BUTTON_PAUSE, "Icons/Pause", kIconDiameter);
+  UiKit::Place(pause->GetObject(), {1, 1}, {-kMargin, -kMargin});
+}
+
+// The pull slider over shuffle and instant, at the bottom right; all hidden until a pull is due.
+void BuildPullControls(SceneObject& panel) {
+  engine::ui::Slider* slider = UiKit::Slider(panel, "pullSlider", kPullSlider);
+  UiKit::Place(slider->GetObject(), {1, 0}, {-kMargin - 30, kMargin + 250});
+  Caption(slider->GetObject(), "txtPull", "PULL TO THROW", {0.5f, 1}, {0, 70}, {kPullSlider.x, 60},
+          UiKit::kSmallSize + 4, UiKit::kCream);
+  slider->GetObject().SetActive(false);
+  const struct {
+    const char* name;
+    const char* icon;
+    const char* caption;
+    float x;
+  } buttons[] = {{"btnShuffle", "Icons/Shuffle", "SHUFFLE", -kMargin - 380}, {"btnInstant", "Icons/Instant", "INSTANT", -kMargin - 110}};
+  for (const auto& b : buttons) {
+    engine::ui::Button* button = MenuKit::CaptionedIcon(panel, b.name, b.icon, b.caption, kIconDiameter, true);
+    UiKit::Place(button->GetObject(), {1, 0}, {b.x, kMargin + 60}).pivot = {0.5f, 0};
+    button->GetObject().SetActive(false);
+  }
+}
+
+// Back and next stay hidden: every state that touches them hides them.
+void BuildStepButtons(SceneObject& panel) {
+  for (auto [name, icon, x] : {std::tuple{"btnBack", "Icons/Back", 0.0f}, {"btnNext", "Icons/Play", 160.0f}}) {
+    engine::ui::Button* button = UiKit::IconButton(panel, name, icon, kIconDiameter);
+    UiKit::Place(button->GetObject(), {0, 0}, {kMargin + x, kMargin});
+    button->GetObject().SetActive(false);
+  }
+}
+
+void BuildWatchAds(SceneObject& panel) {
+  engine::ui::Button* ads = UiKit::SpriteButton(panel, "btnWatchAds", "txtWatchAds",
+                                                "+" + FormatN0(PlayerController::INGAME_REWARD_COIN), {400, 124},
+                                                Style::Gold);
+  UiKit::Place(ads->GetObject(), {0, 0.5f}, {kMargin + 20, 0}).pivot = {0, 0.5f};
+  engine::ui::Image* icon = MenuKit::Picture(ads->GetObject(), "iconAd", "Icons/Ad", {64, 64});
+  icon->color = UiKit::kInk;
+  UiKit::Place(icon->GetObject(), {0, 0.5f}, {48, 4});
+  ads->GetObject().GetComponentInChildren<engine::ui::Text>()->GetRectTransform()->SetAnchoredPosition({40, 4});
+}
+
+void BuildBetFace(SceneObject& card) {
+  SceneObject* face = engine::ui::CreateUIObject(card.GetScene(), "rectBetAmountPanel", &card);
+  UiKit::Stretch(*face);
+  Caption(*face, "txtAmountCaption", "STAKE", {0.5f, 0.5f}, {-160, 115}, {300, 50});
+  engine::ui::Text* amount = Caption(*face, "txtAmount", "0", {0.5f, 0.5f}, {-160, 55}, {340, 80},
+                                     UiKit::kTitleSize + 4, UiKit::kInk);
+  amount->alignment = engine::render::TextAnchor::MiddleCenter;
+  Caption(*face, "txtCurrentBetCaption", "ON THIS COLOUR", {0.5f, 0.5f}, {170, 115}, {340, 50});
+  Caption(*face, "txtCurrentBet", "0", {0.5f, 0.5f}, {170, 55}, {340, 80}, UiKit::kTitleSize - 4, UiKit::kInk);
+  Button(*face, "btnEnterAmount", "TYPE", kCardButton, {-235, -65});
+  Button(*face, "btnAllIn", "ALL IN", kCardButton, {0, -65}, Style::Gold);
+  Button(*face, "btnClear", "CLEAR", kCardButton, {235, -65});
+  Button(*face, "btnCancelBet", "CANCEL BET", {380, 104}, {-160, -190});
+  Button(*face, "btnOK", "OK", {280, 104}, {200, -190}, Style::Primary);
+}
+
+void BuildTypingFace(SceneObject& card) {
+  SceneObject* face = engine::ui::CreateUIObject(card.GetScene(), "rectEnterAmountPanel", &card);
+  UiKit::Stretch(*face);
+  Caption(*face, "txtTypeCaption", "TYPE YOUR STAKE", {0.5f, 0.5f}, {0, 110}, {600, 56});
+  engine::ui::InputField* field = UiKit::InputField(*face, "inputAmount", InGameController::PLACEHOLDER, {560, 110});
+  field->characterValidation = engine::ui::InputField::CharacterValidation::Integer;
+  field->characterLimit = 10;
+  UiKit::Place(field->GetObject(), {0.5f, 0.5f}, {0, 20});
+  Button(*face, "btnDoneEnterAmount", "DONE", {330, 104}, {0, -170}, Style::Primary);
+  face->SetActive(false);
+}
+
+void BuildEnterAmount(SceneObject& panel) {
+  SceneObject& card = UiKit::Panel(panel, "rectEnterAmountMainPanel", kCard)->GetObject();
+  UiKit::Place(card, {0.5f, 0.5f}, {0, -20});
+  engine::ui::Text* title = Caption(card, "txtBetTitle", "PLACE YOUR BET", {0.5f, 1}, {0, -50}, {420, 80},
+                                    UiKit::kTitleSize - 22, UiKit::kInk);
+  title->alignment = engine::render::TextAnchor::MiddleCenter;
+  engine::ui::Image* color = MenuKit::Picture(card, "imgColorBet", "Sprites/UI/ButtonDisabled", {104, 104});
+  UiKit::Place(color->GetObject(), {0, 1}, {50, -36});
+  engine::ui::Button* close = UiKit::IconButton(card, "btnCancel", "Icons/Close", 92);
+  UiKit::Place(close->GetObject(), {1, 1}, {-36, -36});
+  BuildBetFace(card);
+  BuildTypingFace(card);
+  card.SetActive(false);
+}
+
+void BuildHints(SceneObject& panel) {
+  for (int i = 0; i < 6; ++i) {
+    engine::ui::Text* label = Caption(panel, "txtBoardCoins" + std::to_string(i), "", {0.5f, 0.5f}, {0, 0},
+                                      {260, 70}, UiKit::kBodySize + 4, UiKit::kGold);
+    label->alignment = engine::render::TextAnchor::MiddleCenter;
+    label->GetObject().SetActive(false);
+  }
+  // The fingertip at the top of the hand points at the colour.
+  engine::ui::Image* hand = MenuKit::Picture(panel, "tapIcon", "Icons/Hand", {150, 150});
+  UiKit::Place(hand->GetObject(), {0.5f, 0.5f}, {0, 0}).pivot = {0.4f, 1};
+  hand->GetObject().SetActive(false);
+}
+}  // namespace
+
+InGameController* BuildInGame(engine::Scene& scene) {
+  SceneObject* panel = scene.FindObject(PanelSlotName(GameState::InGame));
+  BuildHints(*panel);
+  BuildTopBar(*panel);
+  BuildPullControls(*panel);
+  BuildStepButtons(*panel);
+  BuildWatchAds(*panel);
+  BuildEnterAmount(*panel);
+  panel->AddComponent<InGameView>();
+  auto* controller = panel->AddComponent<InGameController>();
+  controller->controllerType = GameState::InGame;
+  BindPullSlider(scene, *UIHelper::FindObject<engine::ui::Slider>(*panel, "pullSlider"));
+  return controller;
+}
