@@ -24,6 +24,18 @@ void Text::Emit(const GraphicPlacement& at, render::DrawList2D& out) const {
   t.color = at.color;
   t.clipped = at.clipped;
   t.clip = at.clip;
+  if (outlineWidth > 0) {
+    const float w = outlineWidth * at.pixelsPerUnit;
+    render::DrawText2D edge = t;
+    edge.color = {outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * at.color.a};
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) {
+        if (dx == 0 && dy == 0) continue;
+        edge.rect.x = t.rect.x + dx * w;
+        edge.rect.y = t.rect.y + dy * w;
+        out.Add(edge);
+      }
+  }
   out.Add(std::move(t));
 }
 

@@ -15,6 +15,10 @@ class Text : public Graphic {
   render::TextAnchor alignment = render::TextAnchor::UpperLeft;
   bool bold = false;
   bool wrap = true;                 // wrap at the rectangle's width
+  // An outline keeps a label readable over a busy picture: the text drawn first in this colour,
+  // shifted by `outlineWidth` (UI units) in eight directions. 0 draws none.
+  float outlineWidth = 0;
+  Color outlineColor{0, 0, 0, 1};
 
   void Emit(const GraphicPlacement& placement, render::DrawList2D& out) const override;
 };

@@ -25,6 +25,7 @@ constexpr Vec2 kBadge{460, 116};         // the coins and the pot at the top
 constexpr float kIconDiameter = 124;
 constexpr Vec2 kPullSlider{460, 56};
 constexpr Vec2 kCard{780, 560};          // the enter-amount panel
+constexpr float kCardScale = 0.8f;
 constexpr Vec2 kCardButton{210, 100};
 
 engine::ui::Text* Caption(SceneObject& parent, const std::string& name, const std::string& text, Vec2 anchor,
@@ -134,7 +135,9 @@ void BuildTypingFace(SceneObject& card) {
 
 void BuildEnterAmount(SceneObject& panel) {
   SceneObject& card = UiKit::Panel(panel, "rectEnterAmountMainPanel", kCard)->GetObject();
-  UiKit::Place(card, {0.5f, 0.5f}, {0, -20});
+  // Over the back row and the lid, so that the stakes on the front row stay in view.
+  UiKit::Place(card, {0.5f, 0.5f}, {0, 180});
+  card.GetTransform().SetLocalScale({kCardScale, kCardScale, 1});
   engine::ui::Text* title = Caption(card, "txtBetTitle", "PLACE YOUR BET", {0.5f, 1}, {0, -50}, {420, 80},
                                     UiKit::kTitleSize - 22, UiKit::kInk);
   title->alignment = engine::render::TextAnchor::MiddleCenter;
@@ -152,6 +155,8 @@ void BuildHints(SceneObject& panel) {
     engine::ui::Text* label = Caption(panel, "txtBoardCoins" + std::to_string(i), "", {0.5f, 0.5f}, {0, 0},
                                       {260, 70}, UiKit::kBodySize + 4, UiKit::kGold);
     label->alignment = engine::render::TextAnchor::MiddleCenter;
+    label->outlineWidth = 3;  // gold on the bright squares needs a dark edge
+    label->outlineColor = UiKit::kInk;
     label->GetObject().SetActive(false);
   }
   // The fingertip at the top of the hand points at the colour.

@@ -26,8 +26,6 @@ HarnessOptions At(Size size) {
   return Windowed(options);
 }
 
-// Windowed frames take real time, and a slow frame gives the fades less than it took.
-void Settle(GameHarness& game) { game.Step(1.2); }
 
 bool IsBrightGreen(Rgb c) { return c.g > 200 && c.r < 90 && c.b < 90; }
 bool IsBrightRed(Rgb c) { return c.r > 200 && c.g < 90 && c.b < 90; }

@@ -39,8 +39,6 @@ Rgb Beside(GameHarness& game, const engine::render::Texture& shot, const std::st
   return PixelAt(shot, int(c.x + dx), int(c.y));
 }
 
-// Windowed frames take real time, and a slow frame gives the fades less than it took.
-void Settle(GameHarness& game) { game.Step(1.2); }
 
 TEST(ScreensScreenshot, TheMainMenuTheBoardSelectionAndThePause) {
   for (Size size : kSizes) {

@@ -28,6 +28,14 @@ inline HarnessOptions Windowed(HarnessOptions options = {}) {
   return options;
 }
 
+// Lets the fades and the box animations of the last change finish: 1.2 s of the game's real-time
+// clock. A windowed frame's step is cut short when the machine is slow, so the wall clock alone
+// could give them less.
+inline void Settle(GameHarness& game) {
+  const double until = game.Context().GetTime().UnscaledNow() + 1.2;
+  while (game.Context().GetTime().UnscaledNow() < until) game.Server().RunFrame();
+}
+
 // Writes the window's frame to build/screenshots/<name>.png and reads it back.
 inline engine::render::TexturePtr Screenshot(GameHarness& game, const std::string& name) {
   std::string dir = std::string(QUORVELLA_BINARY_DIR) + "/screenshots";

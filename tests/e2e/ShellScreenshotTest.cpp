@@ -29,7 +29,7 @@ TEST(ShellScreenshot, TheCurtainAndAPopupWithItsTextsOverTheBoardArea) {
   PopupController::ShowPopup("SELL GOLD",
                              "SELL 2(kg) OF GOLD ON CURRENT GOLD RATE 30 coins/g. YOU'LL GET A TOTAL OF 75000 COINS",
                              "YES", "NO", true, true, true, {}, {});
-  game.Step(0.6);
+  Settle(game);
 
   engine::render::TexturePtr shot = Screenshot(game, "shell-popup");
   ASSERT_NE(shot, nullptr);

@@ -26,8 +26,6 @@ HarnessOptions At(Size size) {
   return Windowed(options);
 }
 
-// Windowed frames take real time, and a slow frame gives the fades less than it took.
-void Settle(GameHarness& game) { game.Step(1.2); }
 
 void EnterBoardWindowed(GameHarness& game) {
   Settle(game);
@@ -59,8 +57,9 @@ TEST(TurnScreenshot, ChipsPlacedWithTheEnterAmountPanelOpenAndTheUnreadableDiceP
     SCOPED_TRACE(size.width);
     GameHarness game(At(size));
     EnterBoardWindowed(game);
-    Stake(game, "RED", "1000");
-    Stake(game, "BLUE", "75");
+    // Stakes on the front corners, which the open card leaves in view.
+    Stake(game, "BLUE", "1000");
+    Stake(game, "YELLOW", "75");
     TapColor(game, "GREEN");
     TypeAmount(game, "250");
     Settle(game);
@@ -68,11 +67,12 @@ TEST(TurnScreenshot, ChipsPlacedWithTheEnterAmountPanelOpenAndTheUnreadableDiceP
     engine::render::TexturePtr turn = Screenshot(game, "turn-" + width);
     ASSERT_NE(turn, nullptr);
     for (const char* control : {"rectEnterAmountMainPanel", "txtAmount", "btnOK", "btnCancelBet", "txtCoins",
-                                "txtPotMoney", "Pause", "txtBoardCoins0", "txtBoardCoins3"})
+                                "txtPotMoney", "Pause", "txtBoardCoins3", "txtBoardCoins5"})
       EXPECT_TRUE(Shown(game, control)) << control;
     EXPECT_GT(ShareOf(game, *turn, "rectEnterAmountMainPanel", IsCream), 0.4) << "the card is drawn";
     EXPECT_GT(ShareOf(game, *turn, "txtCoins", IsGold), 0.03) << "the coins are written";
-    EXPECT_GT(ShareOf(game, *turn, "txtBoardCoins0", IsGold) + ShareOf(game, *turn, "txtBoardCoins3", IsGold), 0.02)
+    EXPECT_GT(ShareOf(game, *turn, "txtBoardCoins3", IsGold), 0.02) << "BLUE's stake is written";
+    EXPECT_GT(ShareOf(game, *turn, "txtBoardCoins5", IsGold), 0.02)
         << "the stakes are written over the board";
     EXPECT_EQ(TextOf(game, "txtAmount"), "250");
     EXPECT_EQ(TextOf(game, "txtCurrentBet"), "0");

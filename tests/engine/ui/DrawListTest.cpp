@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
 #include "UiScene.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ScrollView.h"
@@ -118,6 +121,34 @@ TEST_F(DrawListTest, TextRunsScaleWithTheCanvasAndPressedButtonsAreTinted) {
   EXPECT_NEAR(t.rect.width, 100, 1e-3);
   button->interactable = false;
   EXPECT_EQ(Build().items[0].quad.color, button->colors.disabledColor);
+}
+
+TEST_F(DrawListTest, AnOutlinedLabelIsDrawnAroundInItsOutlineColourBeforeItself) {
+  auto* scaler = ui.root->AddComponent<CanvasScaler>();
+  scaler->scaleFactor = 2;
+  auto* group = ui.Place("Group", {0, 0, 400, 400})->AddComponent<CanvasGroup>();
+  group->alpha = 0.5f;
+  auto* label = ui.Place("Label", {10, 10, 50, 20}, &group->GetObject())->AddComponent<Text>();
+  label->text = "75";
+  label->color = {1, 0.8f, 0, 1};
+  label->outlineWidth = 3;
+  label->outlineColor = {0.1f, 0.05f, 0, 1};
+  auto list = Build();
+  ASSERT_EQ(list.items.size(), 9u);
+  const render::DrawText2D& text = list.items.back().text;
+  EXPECT_EQ(text.color, (Color{1, 0.8f, 0, 0.5f}));
+  std::set<std::pair<float, float>> shifts;
+  for (std::size_t i = 0; i + 1 < list.items.size(); ++i) {
+    const render::DrawText2D& edge = list.items[i].text;
+    EXPECT_EQ(edge.text, "75");
+    EXPECT_EQ(edge.color, (Color{0.1f, 0.05f, 0, 0.5f})) << "the group's opacity applies to the outline too";
+    shifts.insert({edge.rect.x - text.rect.x, edge.rect.y - text.rect.y});
+  }
+  // Three units at a scale of 2: six pixels every way.
+  EXPECT_EQ(shifts, (std::set<std::pair<float, float>>{
+                        {-6, -6}, {-6, 0}, {-6, 6}, {0, -6}, {0, 6}, {6, -6}, {6, 0}, {6, 6}}));
+  label->outlineWidth = 0;
+  EXPECT_EQ(Build().items.size(), 1u);
 }
 
 TEST_F(DrawListTest, ScrollViewClipsItsContent) {
