@@ -193,4 +193,44 @@ TEST_F(RewardedAd, ClosingTheOfferAsksForNoAdvertisement) {
   EXPECT_EQ(Coins(), 5000);
 }
 
+// A fresh turn with an empty purse offers an advertisement for 2000 coins, online only; it pays
+// once watched to the end, and nothing when showing it fails.
+TEST_F(RewardedAd, AnEmptyPurseOnAFreshTurnOffersTheTurnsAdvertisement) {
+  struct Case {
+    const char* name;
+    bool online;
+    int coins;
+    bool offered;
+    AdsMode mode;
+    int coinsAfter;
+  } cases[] = {{"watched", true, 0, true, AdsMode::Fill, 2000},
+               {"showing fails", true, 0, true, AdsMode::Fail, 0},
+               {"offline", false, 0, false, AdsMode::Fill, 0},
+               {"coins left", true, 10, false, AdsMode::Fill, 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto game = Start(c.online);
+    Player().playerData().coins = c.coins;
+    OpenBoardSelection(*game);
+    Go(*game, "marketView0/btnSelect");
+    ASSERT_EQ(game->State()["screen"], "InGame");
+    ASSERT_EQ(Shown(*game, "btnWatchAds"), c.offered);
+    if (!c.offered) continue;
+    Ads(*game).SetMode(c.mode);
+    game->Ok({{"cmd", "click"}, {"name", "btnWatchAds"}});
+    game->Step(0.1);
+    if (c.mode == AdsMode::Fill) {
+      WatchToTheEnd(*game);
+    } else {
+      game->Step(Ads(*game).countdownSeconds + 1);
+    }
+    EXPECT_EQ(Coins(), c.coinsAfter);
+    EXPECT_EQ(Shown(*game, "btnWatchAds"), c.coinsAfter == 0) << "the offer stays until it has paid";
+    EXPECT_EQ(game->State()["inGameState"], "CHOOSECOLOR");
+    if (c.coinsAfter > 0) {
+      EXPECT_EQ(SavedCoins(), c.coinsAfter);
+    }
+  }
+}
+
 }  // namespace
