@@ -38,7 +38,7 @@ MarketView* BuildCard(engine::SceneObject& panel, int index, int count) {
   auto* view = card.AddComponent<MarketView>();
   UiKit::Place(MenuKit::Picture(card, "imgBoard", "Textures/Boards/Board" + std::to_string(index), kPicture)->GetObject(),
                {0.5f, 1}, {0, -36});
-  view->txtBoardName = UiKit::Label(card, "txtBoardName", "", UiKit::kSmallSize + 4, UiKit::kInk);
+  view->txtBoardName = UiKit::Label(card, "txtBoardName", "", UiKit::kSmallSize, UiKit::kInk);
   view->txtBoardName->bold = true;
   view->txtBoardName->wrap = false;
   UiKit::Place(view->txtBoardName->GetObject(), {0.5f, 1}, {0, -296}).sizeDelta = {kCardSize.x - 40, 64};
