@@ -13,19 +13,12 @@
 
 namespace {
 
-struct Size {
-  int width, height;
-};
-
-HarnessOptions At(Size size) {
+HarnessOptions At(ScreenSize size) {
   HarnessOptions options;
-  options.width = size.width;
-  options.height = size.height;
   options.welcomeBonusTaken = true;
   options.extend = [](engine::Scene& scene) { AddTestScreen(scene, GameState::InGame, GameState::GameOver); };
-  return Windowed(options);
+  return WindowedAt(size, options);
 }
-
 
 bool IsBrightGreen(Rgb c) { return c.g > 200 && c.r < 90 && c.b < 90; }
 bool IsBrightRed(Rgb c) { return c.r > 200 && c.g < 90 && c.b < 90; }
@@ -43,7 +36,7 @@ int PixelsOf(GameHarness& game, const engine::render::Texture& shot, const std::
 }
 
 TEST(ResultScreenshot, TheHistoryAndTheWinFace) {
-  for (Size size : {Size{1920, 1080}, Size{2340, 1080}}) {
+  for (ScreenSize size : kScreenSizes) {
     SCOPED_TRACE(size.width);
     GameHarness game(At(size));
     Settle(game);

@@ -12,21 +12,14 @@
 
 namespace {
 
-struct Size {
-  int width, height;
-};
-const Size kSizes[] = {{1920, 1080}, {2340, 1080}};
-
-HarnessOptions At(Size size) {
+HarnessOptions At(ScreenSize size) {
   HarnessOptions options;
-  options.width = size.width;
-  options.height = size.height;
   options.welcomeBonusTaken = true;
   options.extend = [](engine::Scene& scene) { AddTestScreen(scene, GameState::InGame, GameState::Pause); };
-  return Windowed(options);
+  return WindowedAt(size, options);
 }
 
-std::string Name(const char* screen, Size size) { return std::string(screen) + "-" + std::to_string(size.width); }
+std::string Name(const char* screen, ScreenSize size) { return std::string(screen) + "-" + std::to_string(size.width); }
 
 bool IsGreen(Rgb c) { return c.g > c.r + 40 && c.g > c.b + 40; }
 bool IsGold(Rgb c) { return c.r > 170 && c.g > 120 && c.b < 110; }
@@ -39,9 +32,8 @@ Rgb Beside(GameHarness& game, const engine::render::Texture& shot, const std::st
   return PixelAt(shot, int(c.x + dx), int(c.y));
 }
 
-
 TEST(ScreensScreenshot, TheMainMenuTheBoardSelectionAndThePause) {
-  for (Size size : kSizes) {
+  for (ScreenSize size : kScreenSizes) {
     SCOPED_TRACE(size.width);
     GameHarness game(At(size));
     Settle(game);

@@ -28,6 +28,19 @@ inline HarnessOptions Windowed(HarnessOptions options = {}) {
   return options;
 }
 
+// The screens every look is checked at: a desktop and a phone held in landscape.
+struct ScreenSize {
+  int width, height;
+};
+inline constexpr ScreenSize kScreenSizes[] = {{1920, 1080}, {2340, 1080}};
+
+// `options` in a real window of that size.
+inline HarnessOptions WindowedAt(ScreenSize size, HarnessOptions options) {
+  options.width = size.width;
+  options.height = size.height;
+  return Windowed(options);
+}
+
 // Lets the fades and the box animations of the last change finish: 1.2 s of the game's real-time
 // clock. A windowed frame's step is cut short when the machine is slow, so the wall clock alone
 // could give them less.

@@ -15,17 +15,7 @@
 
 namespace {
 
-struct Size {
-  int width, height;
-};
-
-HarnessOptions At(Size size) {
-  HarnessOptions options = TurnOptions();
-  options.width = size.width;
-  options.height = size.height;
-  return Windowed(options);
-}
-
+HarnessOptions At(ScreenSize size) { return WindowedAt(size, TurnOptions()); }
 
 void EnterBoardWindowed(GameHarness& game) {
   Settle(game);
@@ -53,7 +43,7 @@ double ShareOf(GameHarness& game, const engine::render::Texture& shot, const std
 }
 
 TEST(TurnScreenshot, ChipsPlacedWithTheEnterAmountPanelOpenAndTheUnreadableDicePopup) {
-  for (Size size : {Size{1920, 1080}, Size{2340, 1080}}) {
+  for (ScreenSize size : kScreenSizes) {
     SCOPED_TRACE(size.width);
     GameHarness game(At(size));
     EnterBoardWindowed(game);
