@@ -1,6 +1,8 @@
 // The pool table of assets/config/ and how its rows become pool definitions.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "engine/core/Context.h"
@@ -18,7 +20,9 @@ class PoolTableFixture : public ::testing::Test {
     resources = scene.CreateObject("Managers")->AddComponent<ResourceManager>();
   }
   std::string Write(const std::string& text) {
-    std::string path = ::testing::TempDir() + "/pools-" + std::to_string(++files) + ".json";
+    // Tests run in parallel processes: each file is named after its test and process.
+    std::string path = ::testing::TempDir() + "/pools-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                       "-" + std::to_string(::getpid()) + "-" + std::to_string(++files) + ".json";
     std::ofstream(path) << text;
     return path;
   }
