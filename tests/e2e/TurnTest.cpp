@@ -463,3 +463,40 @@ TEST(Turn, TapColorRefusesWhatItCannotTapAndTheStateNamesTheTurn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Once the dice are at rest the throw is read: pulling again, before or after the payout, only
+// clicks. The turn is paid once, with the colours the dice came to rest on.
+TEST(Turn, PullingAgainAfterTheDiceHaveRestedOnlyClicksAndTheThrowIsPaidOnce) {
+  GameHarness game(TurnOptions());
+  EnterBoard(game, 0);
+  Stake(game, "RED", "100");
+  Pull(game, true);
+  auto allRest = [](const Json& s) {
+    for (const Json& die : s["dice"])
+      if (die["isReady"] != true || die["isInFullStop"] != true) return false;
+    return true;
+  };
+  Json rested = StepUntil(game, allRest);
+  ASSERT_TRUE(allRest(rested));
+  const std::vector<std::string> dice = DiceColors(rested);
+  game.Step(0.2);  // within the second before the result is read
+  game.Audio().ClearPlays();
+  for (double value : {0.0, 1.0}) game.Ok({{"cmd", "drag"}, {"name", "pullSlider"}, {"value", value}});
+  EXPECT_GT(game.Plays("Audio/SFX/MouseClick"), 0) << "the pull still clicks";
+  Json paid = WaitForResult(game);
+  ASSERT_EQ(paid["popup"]["shown"], false) << "this seed throws readable dice";
+  EXPECT_EQ(DiceColors(paid), dice) << "no new throw was read";
+  const Payout p = PayoutOf({{"RED", 100}}, dice);
+  const int coins = 4900 + p.won + p.returned;
+  EXPECT_EQ(paid["coins"], coins);
+  game.Ok({{"cmd", "drag"}, {"name", "pullSlider"}, {"value", 0}});
+  game.Ok({{"cmd", "drag"}, {"name", "pullSlider"}, {"value", 1}});
+  Json result = StepUntil(game, [](const Json& s) { return s["screen"] == "GameOver"; }, 3);
+  EXPECT_EQ(result["screen"], "GameOver");
+  EXPECT_EQ(result["coins"], coins) << "paid once";
+  EXPECT_EQ(SavedPlayer().coins, coins);
+}
+
+}  // namespace
