@@ -13,13 +13,16 @@ std::string FormatN0(std::int64_t value) {
 }
 
 std::optional<std::int32_t> ParseN0(const std::string& text) {
-  if (text.empty() || text.front() == ',' || text.back() == ',') return std::nullopt;
+  const bool negative = !text.empty() && text.front() == '-';
+  const std::string digits = negative ? text.substr(1) : text;
+  if (digits.empty() || digits.front() == ',' || digits.back() == ',') return std::nullopt;
+  const std::int64_t limit = negative ? -static_cast<std::int64_t>(INT32_MIN) : INT32_MAX;
   std::int64_t value = 0;
-  for (char c : text) {
+  for (char c : digits) {
     if (c == ',') continue;
     if (c < '0' || c > '9') return std::nullopt;
     value = value * 10 + (c - '0');
-    if (value > INT32_MAX) return std::nullopt;
+    if (value > limit) return std::nullopt;
   }
-  return static_cast<std::int32_t>(value);
+  return static_cast<std::int32_t>(negative ? -value : value);
 }

@@ -7,6 +7,6 @@
 
 std::string FormatN0(std::int64_t value);
 
-// A label read back: digits with "," between groups and nothing else (no sign, no spaces, no
-// decimals), within the 32-bit range; none otherwise.
+// A label read back: digits with "," between groups, after a "-" for a negative number, and
+// nothing else (no "+", no spaces, no decimals), within the 32-bit range; none otherwise.
 std::optional<std::int32_t> ParseN0(const std::string& text);

@@ -357,7 +357,7 @@ void InGameController::OnClickOKBet() {
   BetController& bets = *gameManager->betController;
   const ColorType color = SelectedColor();
   engine::Ref<InGameController> self(this);
-  if (a == 0) {
+  if (a <= 0) {  // a typed "-500" is no bet either: taking it would pay the player
     Refuse("YOU DON'T HAVE A BET. CHOOSE ON THE NUMBER TO PLACE A BET.", false, {});
     return;
   }

@@ -115,6 +115,9 @@ TEST(Turn, EachRefusedStakeShowsItsWarningAndItsOkDoesWhatItSays) {
   } cases[] = {
       {"no stake", 12500, "", "RED", "0", "YOU DON'T HAVE A BET. CHOOSE ON THE NUMBER TO PLACE A BET.", false, "PLACEBET",
        5000, 0, 0, "0"},
+      // A negative stake would pay the player for placing it.
+      {"a negative stake", 12500, "", "RED", "-500", "YOU DON'T HAVE A BET. CHOOSE ON THE NUMBER TO PLACE A BET.", false,
+       "PLACEBET", 5000, 0, 0, "-500"},
       {"more than the coins", 12500, "", "RED", "5001", "YOU DON'T HAVE ENOUGH COINS!", true, "PLACEBET", 5000, 0, 0,
        "0"},
       {"pot already staked", 1000, "1000", "GREEN", "1", "YOUR BET IS MORE THAN THE POT MONEY!", false, "PULLTRIGGER",
@@ -252,21 +255,11 @@ TEST(Turn, TypingShowsTheNumberGroupedAndLeavesTheLabelOnAnythingElse) {
     EXPECT_EQ(TextOf(game, "txtAmount"), c.label) << '"' << c.typed << '"';
     game.Ok({{"cmd", "click"}, {"name", "btnDoneEnterAmount"}});
   }
-  // A label that does not read back as a stake stops OK before any check.
-  game.Ok({{"cmd", "click"}, {"name", "btnEnterAmount"}});
-  game.Ok({{"cmd", "type"}, {"name", "inputAmount"}, {"text", "-50"}});
-  game.Ok({{"cmd", "click"}, {"name", "btnDoneEnterAmount"}});
-  ConfirmStake(game);
-  Json state = game.State();
-  EXPECT_EQ(state["popup"]["shown"], false);
-  EXPECT_EQ(state["coins"], 5000);
-  EXPECT_EQ(state["inGameState"], "PLACEBET");
 }
 
 }  // namespace
 
 namespace {
-
 
 void StepFrames(GameHarness& game, int frames) { game.Ok({{"cmd", "step"}, {"frames", frames}}); }
 

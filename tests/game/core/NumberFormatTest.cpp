@@ -42,7 +42,14 @@ TEST(NumberFormat, ReadsBackWhatItWritesAndNothingElse) {
                {"2,147,483,647", std::numeric_limits<std::int32_t>::max()},
                {"2,147,483,648", std::nullopt},
                {"99,999,999,999", std::nullopt},
-               {"-50", std::nullopt},
+               {"-50", -50},
+               {"-1,000", -1000},
+               {"-2,147,483,648", std::numeric_limits<std::int32_t>::min()},
+               {"-2,147,483,649", std::nullopt},
+               {"-", std::nullopt},
+               {"--5", std::nullopt},
+               {"-,5", std::nullopt},
+               {"5-", std::nullopt},
                {"+5", std::nullopt},
                {" 5", std::nullopt},
                {"5 ", std::nullopt},
@@ -53,7 +60,8 @@ TEST(NumberFormat, ReadsBackWhatItWritesAndNothingElse) {
                {"100,", std::nullopt},
                {"abc", std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(ParseN0(c.text), c.value) << '"' << c.text << '"';
-  for (std::int32_t v : {0, 1, 999, 1000, 7350, 1234567, std::numeric_limits<std::int32_t>::max()})
+  for (std::int32_t v : {0, 1, 999, 1000, 7350, 1234567, -50, -1234567, std::numeric_limits<std::int32_t>::max(),
+                         std::numeric_limits<std::int32_t>::min()})
     EXPECT_EQ(ParseN0(FormatN0(v)), v);
 }
 
