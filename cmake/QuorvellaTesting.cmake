@@ -1,19 +1,30 @@
 include(GoogleTest)
 
-# quorvella_add_test(<name> LABEL <unit|e2e|gl> [SANITIZED_LABEL <label>] SOURCES ... LIBS ...)
+# Only tests with these labels are built (a sanitizer build that runs the unit tests need not
+# compile the others).
+set(QUORVELLA_TEST_LABELS "unit;e2e;gl;fairness;autoplay" CACHE STRING "labels of the tests to build")
+
+# quorvella_add_test(<name> LABEL <unit|e2e|gl> [SANITIZED_LABEL <label>] SOURCES ... LIBS ...
+#                    [DEPENDS <targets the test runs>])
 # One GoogleTest executable; every test case becomes a CTest test with the label. A long run
 # names SANITIZED_LABEL: under the sanitizers it gets that label instead, so the usual labels
-# leave it out there and `ctest -L <label>` runs it on demand.
+# leave it out there (add the label to QUORVELLA_TEST_LABELS and `ctest -L <label>` to run it).
 function(quorvella_add_test name)
-  cmake_parse_arguments(ARG "" "LABEL;SANITIZED_LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;SANITIZED_LABEL" "SOURCES;LIBS;DEPENDS" ${ARGN})
   if(NOT ARG_LABEL)
     set(ARG_LABEL unit)
   endif()
   if(ARG_SANITIZED_LABEL AND CMAKE_CXX_FLAGS MATCHES "-fsanitize")
     set(ARG_LABEL ${ARG_SANITIZED_LABEL})
   endif()
+  if(NOT ARG_LABEL IN_LIST QUORVELLA_TEST_LABELS)
+    return()
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(ARG_DEPENDS)
+    add_dependencies(${name} ${ARG_DEPENDS})
+  endif()
   target_compile_definitions(${name} PRIVATE
     QUORVELLA_ASSETS_DIR="${QUORVELLA_ASSETS_DIR}"
     QUORVELLA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
