@@ -15,7 +15,7 @@ namespace engine::ui {
 
 enum class Axis { Horizontal, Vertical };
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};

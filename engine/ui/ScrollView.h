@@ -9,7 +9,7 @@
 
 namespace engine::ui {
 
-class ScrollView : public Component, public DragHandler {
+class ScrollView final : public Component, public DragHandler {
  public:
   Ref<RectTransform> content;
   Ref<RectTransform> viewport;  // empty: the scroll view's own rectangle

@@ -12,7 +12,7 @@ struct Padding {
   float left = 0, right = 0, top = 0, bottom = 0;  // UI units
 };
 
-class VerticalLayoutGroup : public Component {
+class VerticalLayoutGroup final : public Component {
  public:
   Padding padding;
   float spacing = 0;  // UI units between children
