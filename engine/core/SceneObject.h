@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -44,14 +45,14 @@ class SceneObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = As<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = As<T>(c.get())) out.push_back(t);
     return out;
   }
   // This object first, then its ancestors.
@@ -79,6 +80,15 @@ class SceneObject : public Object {
   void DontDestroyOnLoad();
 
  private:
+  // The component as a T, or null. A final class is told by its exact type, one comparison,
+  // where a cast walks the component's class tree: the interface asks for its rectangles every
+  // frame.
+  template <class T, class C>  // C is Component, complete where this is used
+  static T* As(C* c) {
+    if constexpr (std::is_final_v<T>) return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    else return dynamic_cast<T*>(c);
+  }
+
   friend class Scene;
   friend class Transform;
   friend class Component;
@@ -87,7 +97,7 @@ class SceneObject : public Object {
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = As<T>(c.get())) out.push_back(t);
     for (const Transform* child : transform_.Children()) child->GetObject().CollectInChildren<T>(out, includeInactive);
   }
   void Attach(Component* component);

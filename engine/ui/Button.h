@@ -5,7 +5,7 @@
 
 namespace engine::ui {
 
-class Button : public Selectable, public PointerClickHandler {
+class Button final : public Selectable, public PointerClickHandler {
  public:
   Event<> onClick;
 

@@ -1,8 +1,6 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
-#include <type_traits>
-#include <typeinfo>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasScaler.h"
@@ -12,27 +10,12 @@
 
 namespace engine::ui {
 namespace {
-// Every frame walks every control, so the kinds laid out here are final classes found by their
-// exact type: one comparison each, where a cast would walk each component's class tree.
-template <class T>
-T* Exactly(Component& c) {
-  static_assert(std::is_final_v<T>);
-  return typeid(c) == typeid(T) ? static_cast<T*>(&c) : nullptr;
-}
-
-template <class T>
-T* FindExactly(const SceneObject& object) {
-  for (const auto& c : object.Components())
-    if (T* found = Exactly<T>(*c)) return found;
-  return nullptr;
-}
-
 void LayOut(SceneObject& object) {
-  if (auto* group = FindExactly<VerticalLayoutGroup>(object); group && group->Enabled()) group->Arrange();
-  if (auto* scroll = FindExactly<ScrollView>(object); scroll && scroll->Enabled()) scroll->ClampContent();
+  if (auto* group = object.GetComponent<VerticalLayoutGroup>(); group && group->Enabled()) group->Arrange();
+  if (auto* scroll = object.GetComponent<ScrollView>(); scroll && scroll->Enabled()) scroll->ClampContent();
   for (Transform* child : object.GetTransform().Children()) {
     SceneObject& c = child->GetObject();
-    if (auto* rect = FindExactly<RectTransform>(c)) rect->Refresh();
+    if (auto* rect = c.GetComponent<RectTransform>()) rect->Refresh();
     LayOut(c);
   }
 }

@@ -12,7 +12,7 @@
 
 namespace engine::ui {
 
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   int sortingOrder = 0;
 

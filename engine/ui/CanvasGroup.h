@@ -12,7 +12,7 @@ struct GroupState {
   bool blocksRaycasts = true;
 };
 
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
  public:
   float alpha = 1;            // 0..1
   bool interactable = true;

@@ -20,7 +20,7 @@
 
 namespace engine::ui {
 
-class EventSystem : public Component {
+class EventSystem final : public Component {
  public:
   float pixelDragThreshold = 10;  // pixels
 

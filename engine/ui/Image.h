@@ -9,7 +9,7 @@
 
 namespace engine::ui {
 
-class Image : public Graphic {
+class Image final : public Graphic {
  public:
   render::SpritePtr sprite;
 

@@ -12,7 +12,7 @@
 
 namespace engine::ui {
 
-class InputField : public Selectable, public PointerClickHandler {
+class InputField final : public Selectable, public PointerClickHandler {
  public:
   enum class CharacterValidation { None, Integer, Decimal, Alphanumeric };
 

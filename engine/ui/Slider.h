@@ -7,7 +7,7 @@
 
 namespace engine::ui {
 
-class Slider : public Selectable, public DragHandler {
+class Slider final : public Selectable, public DragHandler {
  public:
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 

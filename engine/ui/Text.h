@@ -6,7 +6,7 @@
 
 namespace engine::ui {
 
-class Text : public Graphic {
+class Text final : public Graphic {
  public:
   Text() { color = {0.196f, 0.196f, 0.196f, 1}; }
 

@@ -5,7 +5,7 @@
 
 namespace engine::ui {
 
-class Toggle : public Selectable, public PointerClickHandler {
+class Toggle final : public Selectable, public PointerClickHandler {
  public:
   Ref<Graphic> graphic;  // shown while on
   Event<bool> onValueChanged;

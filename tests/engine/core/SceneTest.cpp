@@ -48,6 +48,27 @@ TEST(SceneTest, ComponentsOfAClassInASubtreeComeDepthFirst) {
   EXPECT_EQ(t.d->GetComponentInParent<Other>(), t.b->GetComponent<Other>());
 }
 
+// A final class is looked up by its exact type, the others by a cast: both find what they should.
+TEST(SceneTest, ComponentsOfFinalAndOfDerivedClassesAreFoundAlike) {
+  struct Leaf final : Component {};
+  struct Base : Component {};
+  struct Derived : Base {};
+  engine::Context ctx;
+  auto& scene = ctx.CreateEmptyScene();
+  Tree t(scene);
+  t.a->AddComponent<Marker>();
+  auto* derived = t.a->AddComponent<Derived>();
+  EXPECT_EQ(t.a->GetComponent<Leaf>(), nullptr);
+  auto* leaf = t.a->AddComponent<Leaf>();
+  auto* second = t.a->AddComponent<Leaf>();
+  auto* deep = t.d->AddComponent<Leaf>();
+  EXPECT_EQ(t.a->GetComponent<Leaf>(), leaf);
+  EXPECT_EQ(t.a->GetComponents<Leaf>(), (std::vector<Leaf*>{leaf, second}));
+  EXPECT_EQ(t.a->GetComponentsInChildren<Leaf>(true), (std::vector<Leaf*>{leaf, second, deep}));
+  EXPECT_EQ(t.a->GetComponent<Base>(), derived);
+  EXPECT_EQ(t.d->GetComponentInParent<Derived>(), derived);
+}
+
 TEST(SceneTest, TemplateCopiesAreFreshTreesWokenAfterTheirBuild) {
   struct Probe : Component {
     int* wiredAtAwake;
