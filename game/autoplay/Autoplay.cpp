@@ -18,6 +18,9 @@ constexpr double kPopupAppears = 0.3;    // a message box fades in, then grows: 
 constexpr double kThrowLimit = 60;       // longest wait from a pull to the result or the retry
 constexpr int kTurnsPerVisitToMenu = 8;  // now and then the robot goes back to choose a board
 constexpr long long kMostStake = 5000;   // keeps a lucky run's coins far from any limit
+constexpr double kAdLimit = 30;          // longest wait for an advertisement's countdown
+// How often a turn also cancels a bet, shuffles the dice, or pauses, before the pull.
+constexpr double kOftenCancelled = 0.1, kOftenShuffled = 0.1, kOftenPaused = 0.05;
 constexpr int kPurseRefill = 1000;
 const char* const kColors[] = {"RED", "GREEN", "WHITE", "BLUE", "PINK", "YELLOW"};
 
@@ -155,6 +158,44 @@ class Robot {
     Step(0.2);
   }
 
+  // Taps a staked colour and cancels its bet; stakes again when none is left.
+  void CancelABet(bool premium, long long pot) {
+    std::vector<std::string> staked;
+    const Json state = State();
+    for (const auto& [color, bet] : state.at("bets").items())
+      if (bet.value("hasBet", false)) staked.push_back(color);
+    if (staked.empty()) return;
+    Send({{"cmd", "tap_color"}, {"color", staked[std::size_t(Pick(0, int(staked.size()) - 1))]}});
+    Until([](const Json& s) { return s.value("inGameState", "") == "PLACEBET"; }, 1, "the stake panel");
+    Step(0.2);
+    Click("btnCancelBet");
+    ++summary_.cancelledBets;
+    Step(0.3);
+    while (State().value("inGameState", "") != "PULLTRIGGER") Stake(kColors[Pick(0, 5)], premium, pot);
+  }
+
+  void Shuffle() {
+    Click("btnShuffle");
+    ++summary_.shuffles;
+    Step(0.5);
+  }
+
+  // The pause screen and back; the advertisement that may come with it is watched and closed.
+  void PauseAndResume() {
+    Click("Pause");
+    ++summary_.pauses;
+    Step(kFade);
+    Json state = State();
+    if (state.contains("ad") && state["ad"].value("shown", false)) {
+      Until([](const Json& s) { return s["ad"].value("watched", false); }, kAdLimit, "the advertisement's countdown");
+      Click("btnCloseAd");
+    }
+    UntilScreen("Pause");
+    Click("Resume");
+    Until([](const Json& s) { return s.value("inGameState", "") == "PULLTRIGGER"; }, kScreenChange, "the turn again");
+    UntilScreen("InGame");
+  }
+
   void Pull() {
     if (Chance(0.5)) Click("btnInstant");
     else Send({{"cmd", "drag"}, {"name", "pullSlider"}, {"value", 1}});
@@ -192,6 +233,9 @@ class Robot {
     const bool premium = index == 3;
     const int colours = Pick(1, 3);
     for (int i = 0; i < colours; ++i) Stake(kColors[Pick(0, 5)], premium, before.pot);
+    if (Chance(kOftenCancelled)) CancelABet(premium, before.pot);
+    if (Chance(kOftenShuffled)) Shuffle();
+    if (Chance(kOftenPaused)) PauseAndResume();
     Json staked = State();
     if (staked.value("inGameState", "") != "PULLTRIGGER") throw Stop("no stake was taken: " + staked.dump());
     std::map<std::string, long long> book;
@@ -268,6 +312,9 @@ Json AutoplaySummary::ToJson() const {
                {"draws", draws},
                {"losses", losses},
                {"restarts", restarts},
+               {"cancelledBets", cancelledBets},
+               {"shuffles", shuffles},
+               {"pauses", pauses},
                {"purseRefills", purseRefills},
                {"potRefills", potRefills},
                {"coinsBefore", coinsBefore},

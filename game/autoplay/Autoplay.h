@@ -1,8 +1,9 @@
 #pragma once
 // A robot player: whole turns of the colour game played through the automation protocol only
 // (clicks, taps on colours, typed stakes, pulls), as an outside driver would play them. Its
-// choices come from its own seeded source: random boards, colours and stakes, instant or dragged
-// pulls, RESTART when the dice cannot be read. Each turn's books are checked against what the
+// choices come from its own seeded source: random boards, colours and stakes, now and then a bet
+// cancelled, the dice shuffled or the game paused and resumed, instant or dragged pulls, RESTART
+// when the dice cannot be read. Each turn's books are checked against what the
 // driver staked and what the dice show:
 //   coins' change + pot's change = 0, apart from the refills of an empty purse and a dry pot.
 #include <cstdint>
@@ -15,6 +16,7 @@ struct AutoplaySummary {
   int turns = 0;
   int wins = 0, draws = 0, losses = 0;
   int restarts = 0;
+  int cancelledBets = 0, shuffles = 0, pauses = 0;  // the robot's detours before a pull
   int purseRefills = 0, potRefills = 0;
   long long coinsBefore = 0, coinsAfter = 0;
   std::vector<long long> potsBefore, potsAfter;  // by board index

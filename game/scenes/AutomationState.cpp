@@ -1,5 +1,6 @@
 #include "game/scenes/AutomationState.h"
 
+#include "engine/ads/BuiltInAdsProvider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
@@ -129,6 +130,14 @@ engine::Vec2 ColourPoint(engine::Context& context, const std::string& name) {
   if (!covering.empty()) throw Failure(name + " is covered by " + covering.front()->Path());
   return point;
 }
+
+// The built-in advertisement over the game, so that a driver knows to wait and close it.
+Json Ad(const engine::ads::BuiltInAdsProvider::PanelState& panel) {
+  return {{"shown", panel.shown},
+          {"kind", engine::ads::AdKindName(panel.kind)},
+          {"secondsLeft", panel.secondsLeft},
+          {"watched", panel.watched}};
+}
 }  // namespace
 
 void AddGameState(engine::automation::Server& server) {
@@ -137,6 +146,7 @@ void AddGameState(engine::automation::Server& server) {
     AddGameFields(*context, state);
     if (Find<UIManager>(*context)) state["screen"] = Screen(*context);
     if (PopupController* popup = Find<PopupController>(*context)) state["popup"] = Popup(*popup);
+    if (auto* ads = engine::ads::BuiltInAdsProvider::Of(*context)) state["ad"] = Ad(ads->Panel());
   });
   engine::automation::Server* s = &server;
   server.AddCommand("tap_color", [context, s](const Json& request) -> Json {

@@ -11,6 +11,7 @@
 //   "screen": the state whose screen is entered (its panel reacts), null between two screens;
 //   "popup": {shown, title, description, ok, cancel, showOk, showCancel, showClose}, where shown
 //            means the box is up and takes touches;
+//   "ad": {shown, kind, secondsLeft, watched} of the built-in advertisement over the game;
 //   "inGameState": the turn's state ("CHOOSECOLOR" ...);
 //   "coins", "gold", "playerName", and the turn's tallies "prizeGiven", "prizeTaken",
 //   "totalBetAmount", "win", "draw";

@@ -19,6 +19,10 @@ TEST(Autoplay, AThousandTurnsEndWithoutErrorAndEveryTurnKeepsTheBooks) {
   EXPECT_GT(summary.wins, 0);
   EXPECT_GT(summary.losses, 0);
   EXPECT_GT(summary.staked, 0);
+  // The detours happen too: bets cancelled, dice shuffled, the game paused and resumed.
+  EXPECT_GT(summary.cancelledBets, 0);
+  EXPECT_GT(summary.shuffles, 0);
+  EXPECT_GT(summary.pauses, 0);
   EXPECT_GT(summary.paidBack, 0);
   EXPECT_EQ(summary.potsBefore.size(), summary.potsAfter.size());
 }

@@ -65,6 +65,9 @@ TEST(Pause, PausingStopsTheGameTimeAndAsksForAnInterstitialAndOneOfTheTwoTracks)
   auto panel = turn.Ads().Panel();
   EXPECT_TRUE(panel.shown);
   EXPECT_EQ(panel.kind, engine::ads::AdKind::Interstitial);
+  EXPECT_EQ(state["ad"]["shown"], true) << "a driver sees the advertisement too";
+  EXPECT_EQ(state["ad"]["kind"], "interstitial");
+  EXPECT_EQ(state["ad"]["watched"], false);
   // The track drawn is (re)started from its beginning, looped.
   const auto& music = AudioManager::Instance();
   ASSERT_TRUE(music.bgm_playing.has_value());
