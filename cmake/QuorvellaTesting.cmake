@@ -29,5 +29,10 @@ function(quorvella_add_test name)
     QUORVELLA_ASSETS_DIR="${QUORVELLA_ASSETS_DIR}"
     QUORVELLA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     QUORVELLA_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} PROPERTIES LABELS ${ARG_LABEL} DISCOVERY_TIMEOUT 60)
+  # Windows on one display take each other's focus and paint over each other: one at a time.
+  set(lock "")
+  if(ARG_LABEL STREQUAL "gl")
+    set(lock RESOURCE_LOCK display)
+  endif()
+  gtest_discover_tests(${name} PROPERTIES LABELS ${ARG_LABEL} ${lock} DISCOVERY_TIMEOUT 60)
 endfunction()
