@@ -23,7 +23,7 @@ using Style = UiKit::ButtonStyle;
 constexpr float kMargin = 36;            // UI units from the screen's edges
 constexpr Vec2 kBadge{460, 116};         // the coins and the pot at the top
 constexpr float kIconDiameter = 124;
-constexpr Vec2 kPullSlider{460, 56};
+constexpr Vec2 kPullSlider{380, 56};  // short enough to stay clear of the board's front row
 constexpr Vec2 kCard{780, 560};          // the enter-amount panel
 constexpr float kCardScale = 0.8f;
 constexpr Vec2 kCardButton{210, 100};
@@ -68,7 +68,7 @@ void BuildTopBar(SceneObject& panel) {
 // The pull slider over shuffle and instant, at the bottom right; all hidden until a pull is due.
 void BuildPullControls(SceneObject& panel) {
   engine::ui::Slider* slider = UiKit::Slider(panel, "pullSlider", kPullSlider);
-  UiKit::Place(slider->GetObject(), {1, 0}, {-kMargin - 30, kMargin + 250});
+  UiKit::Place(slider->GetObject(), {1, 0}, {-kMargin - 30, kMargin + 215});
   Caption(slider->GetObject(), "txtPull", "PULL TO THROW", {0.5f, 1}, {0, 70}, {kPullSlider.x, 60},
           UiKit::kSmallSize + 4, UiKit::kCream);
   slider->GetObject().SetActive(false);
