@@ -14,6 +14,7 @@
 #include "game/core/UIManager.h"
 #include "game/online/AdManager.h"
 #include "game/online/LeaderboardManager.h"
+#include "game/play/InputController.h"
 #include "game/scenes/MainScene.h"
 
 namespace {
@@ -74,6 +75,8 @@ void PlayATurn(GameHarness& game) {
   ASSERT_FALSE(paid["popup"]["shown"]) << "unreadable dice";
   EXPECT_EQ(StepUntil(game, [](const GameHarness::Json& s) { return s["screen"] == "GameOver"; }, 5)["screen"],
             "GameOver");
+  EXPECT_EQ(GameManager::instance()->inputController->OnClickDown.ListenerCount(), 0u)
+      << "the board still listens for taps once the turn screen is left";
 }
 
 TEST(RebuiltScene, ASecondBuildOfTheMainSceneBehavesLikeTheFirst) {
