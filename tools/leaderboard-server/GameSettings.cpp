@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -13,9 +14,21 @@
 
 namespace leaderboard {
 namespace {
+constexpr int kOtherService = 3;
+
 int Fail(const std::string& why) {
   std::cerr << "quorvella-leaderboard write-game-settings: " << why << "\n";
   return 2;
+}
+
+// The game already speaks to a service of its own: codes given in the environment, or codes in
+// its settings with an address that is not this server's.
+bool OtherServiceConfigured(const nlohmann::json& game, const std::string& url) {
+  for (const char* variable : {"QUORVELLA_LEADERBOARD_URL", "QUORVELLA_LEADERBOARD_PRIVATE_CODE"})
+    if (const char* value = std::getenv(variable); value && *value) return true;
+  const auto code = game.find("leaderboardPrivateCode");
+  if (code == game.end() || !code->is_string() || code->get<std::string>().empty()) return false;
+  return game.value("leaderboardUrl", std::string()) != url;
 }
 
 // Written beside the old file and renamed over it, created with owner-only rights.
@@ -37,7 +50,12 @@ bool WriteAtomically(const std::filesystem::path& path, const std::string& text)
 int WriteGameSettings(const std::vector<std::string>& arguments) {
   std::string gameFile, url;
   std::vector<std::string> serverArguments;
+  bool unlessOther = false;
   for (std::size_t i = 1; i < arguments.size(); ++i) {
+    if (arguments[i] == "--unless-other-service") {
+      unlessOther = true;
+      continue;
+    }
     if (i + 1 >= arguments.size()) return Fail(arguments[i] + " needs a value");
     if (arguments[i] == "--game-settings") gameFile = arguments[++i];
     else if (arguments[i] == "--url") url = arguments[++i];
@@ -53,6 +71,7 @@ int WriteGameSettings(const std::vector<std::string>& arguments) {
     game = nlohmann::json::parse(in, nullptr, false);
     if (!game.is_object()) return Fail(gameFile + " is not a JSON object; not changed");
   }
+  if (unlessOther && OtherServiceConfigured(game, url)) return kOtherService;
   game["leaderboardUrl"] = url;
   game["leaderboardPrivateCode"] = read.settings->service.privateCode;
   game["leaderboardPublicCode"] = read.settings->service.publicCode;

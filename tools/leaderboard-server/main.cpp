@@ -28,9 +28,10 @@ std::unique_ptr<httplib::Server> MakeServer(const ServerSettings& settings) {
 void Route(httplib::Server& server, LeaderboardService& service, int threads) {
   server.new_task_queue = [threads] { return new httplib::ThreadPool(std::size_t(threads)); };
   server.set_payload_max_length(kMaxBody);
+  server.set_tcp_nodelay(true);  // small replies go out at once, not after a delayed ack
   server.set_read_timeout(5, 0);
   server.set_write_timeout(5, 0);
-  server.set_keep_alive_timeout(5);
+  server.set_keep_alive_timeout(2);  // a stop waits at most this long for idle clients
   auto handle = [&service](const httplib::Request& req, httplib::Response& res) {
     const auto start = std::chrono::steady_clock::now();
     Request request{req.method, req.target, req.remote_addr};

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <httplib.h>
+
 #include "ServerProcess.h"
 #include "TemporaryPostgres.h"
 
@@ -215,6 +217,32 @@ TEST_P(Server, StopsCleanlyOnSigtermAndKeepsItsData) {
     EXPECT_NE(server.Log().find("\"stopped\""), std::string::npos);
   }
   EXPECT_EQ(ListFrom(Start()), (List{{"Ann", 300}}));
+}
+
+// With a certificate and its key the same service speaks HTTPS, and plain HTTP reaches nothing.
+TEST(ServerTls, ServesHttpsWithTheGivenCertificate) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "leaderboard-tls-XXXXXX").string();
+  ASSERT_TRUE(mkdtemp(pattern.data()));
+  const std::string dir = pattern;
+  ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout " + dir +
+                         "/key.pem -out " + dir + "/cert.pem 2>/dev/null")
+                            .c_str()),
+            0);
+  {
+    ServerProcess server(dir + "/scores.db", {"--certificate", dir + "/cert.pem", "--private-key", dir + "/key.pem"});
+    EXPECT_EQ(server.BaseUrl().rfind("https://127.0.0.1:", 0), 0u) << server.BaseUrl();
+    httplib::SSLClient client("127.0.0.1", server.Port());
+    client.set_ca_cert_path((dir + "/cert.pem").c_str());
+    client.enable_server_certificate_verification(true);
+    auto added = client.Get(std::string("/lb/") + kPrivateCode + "/add-pipe/Ann/300");
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->body, "OK");
+    auto listed = client.Get(std::string("/lb/") + kPublicCode + "/pipe");
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(listed->body.substr(0, 8), "Ann|300|");
+    EXPECT_EQ(Get(server.Port(), "/health").status, 0);  // plain HTTP gets no answer
+  }
+  std::filesystem::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Server, ::testing::Values(Backend::Sqlite, Backend::Postgres),
