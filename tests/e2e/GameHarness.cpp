@@ -11,6 +11,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/UrlOpener.h"
+#include "game/core/Utils.h"
 #include "game/economy/PlayerController.h"
 #include "game/scenes/AutomationState.h"
 #include "game/scenes/MainScene.h"
@@ -45,6 +46,7 @@ void ProvidePlatform(engine::Context& ctx, const std::string& dataDirectory, con
 GameHarness::GameHarness(HarnessOptions options) : dataDirectory_(MakeTemporaryDirectory()) {
   ctx_.GetLog().SetPrintLevel(engine::LogLevel::Error);  // the scene's known gaps warn at every start
   ProvidePlatform(ctx_, dataDirectory_, options);
+  Common::Utils::OpenDataDirectory(engine::files::FileWriter::Mode::Background);  // as the application does
   ctx_.GetRandom().Seed(options.seed);
   ctx_.GetScreen() = {options.width, options.height, options.dpi};
   if (options.windowed) OpenWindow(options);
