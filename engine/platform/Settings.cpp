@@ -25,6 +25,10 @@ const std::vector<SettingInfo>& Settings::Known() {
       {"adUnitInterstitial", "quorvella-interstitial", false, "ad unit of the interstitial"},
       {"adTestDevice", "5F3A9C1E7B2D4068A1C3E5F70B9D2E4C", false, "test-device identifier (32 hex digits)"},
       {"adsMode", "fill", false, "built-in ads provider: fill, fail or never"},
+      {"webConnectTimeoutSeconds", "10", false, "seconds a web request may take to connect"},
+      {"webTimeoutSeconds", "30", false, "seconds a web request may take in all"},
+      {"webLowSpeedSeconds", "10", false, "seconds a web request may stay under 16 bytes a second"},
+      {"webMaxRequests", "8", false, "web requests running at once (others wait their turn)"},
   };
   return known;
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <thread>
 #include <stdexcept>
 
 namespace testing_http {
@@ -62,6 +63,7 @@ LocalHttpServer::LocalHttpServer() {
 LocalHttpServer::~LocalHttpServer() {
   stop_ = true;
   thread_.join();
+  for (std::thread& drip : drips_) drip.join();
   for (int fd : hanging_) ::close(fd);
   ::close(listenFd_);
 }
@@ -108,6 +110,16 @@ void LocalHttpServer::Handle(int fd) {
   std::string response = "HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) +
                          "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +
                          std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body;
+  if (reply.drip) {
+    drips_.emplace_back([this, fd, response] {
+      for (std::size_t sent = 0; sent < response.size() && !stop_; ++sent) {
+        if (::send(fd, response.data() + sent, 1, MSG_NOSIGNAL) <= 0) break;
+        for (int tick = 0; tick < 20 && !stop_; ++tick) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+      ::close(fd);
+    });
+    return;
+  }
   for (std::size_t sent = 0; sent < response.size();) {
     ssize_t n = ::send(fd, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);
     if (n <= 0) break;

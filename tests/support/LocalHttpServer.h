@@ -1,7 +1,8 @@
 #pragma once
 // A small HTTP/1.1 server on 127.0.0.1 (a free port) for tests: it answers GET requests from a
 // table of routes on a thread of its own, one connection at a time, and can leave a request
-// unanswered. It stops when destroyed.
+// unanswered or answer it a byte a second (on a thread of that connection's own). It stops when
+// destroyed.
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -17,6 +18,7 @@ class LocalHttpServer {
     int status = 200;
     std::string body;
     bool hang = false;  // keep the connection open and never answer
+    bool drip = false;  // send the reply one byte a second
   };
 
   LocalHttpServer();
@@ -43,6 +45,7 @@ class LocalHttpServer {
   std::map<std::string, Reply> routes_;
   std::vector<std::string> requests_;
   std::vector<int> hanging_;
+  std::vector<std::thread> drips_;
   std::thread thread_;
 };
 
