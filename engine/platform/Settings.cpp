@@ -46,26 +46,30 @@ std::string Settings::EnvironmentName(const std::string& key) {
   return out;
 }
 
+Settings Settings::Parse(const std::string& text, const std::string& source) {
+  Settings settings;
+  auto json = nlohmann::json::parse(text, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    LogError("settings file " + source + " is not a JSON object; using the defaults");
+    return settings;
+  }
+  for (auto& [key, v] : json.items()) {
+    if (!settings.values_.count(key)) {
+      LogWarning("settings file " + source + ": unknown setting \"" + key + "\"");
+      continue;
+    }
+    if (!v.is_string()) {
+      LogWarning("settings file " + source + ": \"" + key + "\" must be a string");
+      continue;
+    }
+    settings.values_[key] = v.get<std::string>();
+  }
+  return settings;
+}
+
 Settings Settings::Load(const std::string& filePath) {
   Settings settings;
-  if (auto text = files::Read(filePath)) {
-    auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-      LogError("settings file " + filePath + " is not a JSON object; using the defaults");
-    } else {
-      for (auto& [key, v] : json.items()) {
-        if (!settings.values_.count(key)) {
-          LogWarning("settings file " + filePath + ": unknown setting \"" + key + "\"");
-          continue;
-        }
-        if (!v.is_string()) {
-          LogWarning("settings file " + filePath + ": \"" + key + "\" must be a string");
-          continue;
-        }
-        settings.values_[key] = v.get<std::string>();
-      }
-    }
-  }
+  if (auto text = files::Read(filePath)) settings = Parse(*text, filePath);
   for (const auto& s : Known())
     if (const char* env = std::getenv(EnvironmentName(s.key).c_str())) settings.values_[s.key] = env;
   return settings;

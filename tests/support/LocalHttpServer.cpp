@@ -77,6 +77,11 @@ void LocalHttpServer::Route(const std::string& target, Reply reply) {
   routes_[target] = std::move(reply);
 }
 
+void LocalHttpServer::RouteAll(Reply reply) {
+  std::lock_guard lock(mutex_);
+  fallback_ = std::move(reply);
+}
+
 std::vector<std::string> LocalHttpServer::Requests() const {
   std::lock_guard lock(mutex_);
   return requests_;
@@ -97,9 +102,10 @@ void LocalHttpServer::Handle(int fd) {
   const std::size_t a = head.find(' ');
   const std::size_t b = a == std::string::npos ? a : head.find(' ', a + 1);
   const std::string target = b == std::string::npos ? "" : head.substr(a + 1, b - a - 1);
-  Reply reply{404, "not found", false};
+  Reply reply;
   {
     std::lock_guard lock(mutex_);
+    reply = fallback_;
     requests_.push_back(target);
     if (auto it = routes_.find(target); it != routes_.end()) reply = it->second;
     if (reply.hang) {

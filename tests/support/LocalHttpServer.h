@@ -29,8 +29,9 @@ class LocalHttpServer {
   int Port() const { return port_; }
   // "http://127.0.0.1:<port>" + path
   std::string Url(const std::string& path) const;
-  // Unknown targets get 404.
+  // Unknown targets get 404, or the reply given to RouteAll.
   void Route(const std::string& target, Reply reply);
+  void RouteAll(Reply reply);
   // Request targets in the order received.
   std::vector<std::string> Requests() const;
 
@@ -43,6 +44,7 @@ class LocalHttpServer {
   std::atomic<bool> stop_{false};
   mutable std::mutex mutex_;
   std::map<std::string, Reply> routes_;
+  Reply fallback_{404, "not found", false};
   std::vector<std::string> requests_;
   std::vector<int> hanging_;
   std::vector<std::thread> drips_;
