@@ -11,7 +11,7 @@ std::string NotJson(const std::string& line) {
   constexpr std::size_t kMaxReasonBytes = 300;
   try {
     const Json parsed = Json::parse(line);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // a parse error, or a number too large for a double
     return ("the request is not JSON: " + std::string(e.what())).substr(0, kMaxReasonBytes);
   }
   return "the request is not JSON";

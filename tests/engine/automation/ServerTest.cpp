@@ -251,6 +251,7 @@ TEST_F(AutomationTest, EveryBadLineGetsAnErrorAndTheNextRequestIsServed) {
       {"a part of a frame", R"({"cmd":"step","frames":2.5})", "whole number"},
       {"seconds out of range", R"({"cmd":"step","seconds":1e300})", "\"seconds\" is out of range"},
       {"a huge integer", R"({"cmd":"step","frames":123456789012345678901234567890})", "out of range"},
+      {"a number past a double", R"({"cmd":"step","frames":1e999})", "not JSON"},
       {"x out of range", R"({"cmd":"tap","x":1e40,"y":0})", "\"x\" is out of range"},
       {"value out of range", R"({"cmd":"drag","name":"pullSlider","value":-1e39})", "\"value\" is out of range"},
       {"seconds as text", R"({"cmd":"step","seconds":"1"})", "\"seconds\" must be a number"},
