@@ -156,6 +156,7 @@ TEST(MisbehavingServer, EverySaveIsWrittenAndConnectionsStayWithinTheBound) {
   const RunResult quiet = Autoplay("", root / "none");
   ASSERT_EQ(quiet.exitCode, 0) << quiet.errors;
   std::printf("no leaderboard: %.1f turns/s\n", quiet.turnsPerSecond);
+  std::fflush(stdout);
 
   const Misbehaviour cases[] = {
       {"never answers", {200, "", true}},
@@ -173,6 +174,7 @@ TEST(MisbehavingServer, EverySaveIsWrittenAndConnectionsStayWithinTheBound) {
     std::printf("%s: %.1f turns/s (%.0f%% of no leaderboard), %zu requests, at most %zu connections open\n", c.name,
                 run.turnsPerSecond, 100 * run.turnsPerSecond / quiet.turnsPerSecond, server.Requests().size(),
                 run.mostSockets);
+    std::fflush(stdout);
     ASSERT_EQ(run.exitCode, 0) << run.errors.substr(0, 2000);
     ASSERT_TRUE(run.summary.is_object());
     EXPECT_EQ(run.summary["turns"], Turns());
