@@ -34,6 +34,7 @@ void ProvidePlatform(engine::Context& ctx, const std::string& dataDirectory, con
   paths.assetsDirectory = QUORVELLA_ASSETS_DIR;
   engine::Settings settings;
   settings.Set("internetCheckUrl", options.internetCheckUrl.empty() ? kClosedPort : options.internetCheckUrl);
+  for (const auto& [key, value] : options.settings) settings.Set(key, value);
   std::filesystem::create_directories(paths.dataDirectory);
   auto& preferences = ctx.Provide(std::make_unique<engine::Preferences>(paths.dataDirectory + "/prefs.json"));
   if (options.welcomeBonusTaken) preferences.SetInt(PlayerController::BONUS_ID, 1);
