@@ -1,5 +1,6 @@
 #include "engine/automation/Serve.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace engine::automation {
