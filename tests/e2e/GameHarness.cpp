@@ -36,11 +36,13 @@ void ProvidePlatform(engine::Context& ctx, const std::string& dataDirectory, con
   engine::Settings settings;
   settings.Set("internetCheckUrl", options.internetCheckUrl.empty() ? kClosedPort : options.internetCheckUrl);
   std::filesystem::create_directories(paths.dataDirectory);
-  auto& preferences = ctx.Provide(std::make_unique<engine::Preferences>(paths.dataDirectory + "/prefs.json"));
+  ctx.Provide(std::make_unique<engine::Paths>(paths));
+  Common::Utils::OpenDataDirectory(engine::files::FileWriter::Mode::Background);  // as the application does
+  auto& preferences =
+      ctx.Provide(std::make_unique<engine::Preferences>(paths.dataDirectory + "/prefs.json", Common::Utils::SaveFile));
   if (options.welcomeBonusTaken) preferences.SetInt(PlayerController::BONUS_ID, 1);
   ctx.Provide<engine::UrlOpener>(std::make_unique<engine::RecordingUrlOpener>());
   ctx.Provide(std::make_unique<engine::Settings>(std::move(settings)));
-  ctx.Provide(std::make_unique<engine::Paths>(paths));
 }
 }  // namespace
 
@@ -48,11 +50,11 @@ GameHarness::GameHarness(HarnessOptions options) : dataDirectory_(MakeTemporaryD
   ctx_.GetLog().SetPrintLevel(engine::LogLevel::Error);  // the scene's known gaps warn at every start
   AdManager::_isInitialized = false;  // each harness is a run of the application of its own
   ProvidePlatform(ctx_, dataDirectory_, options);
-  Common::Utils::OpenDataDirectory(engine::files::FileWriter::Mode::Background);  // as the application does
   ctx_.GetRandom().Seed(options.seed);
   ctx_.GetScreen() = {options.width, options.height, options.dpi};
   if (options.windowed) OpenWindow(options);
   else engine::app::ProvideHeadlessServices(ctx_, std::string(QUORVELLA_ASSETS_DIR) + "/Resources");
+  if (!options.windowed) Audio().Record();
   ctx_.RegisterScene(kMainSceneIndex, "Main", [extend = options.extend](engine::Scene& scene) {
     BuildMainScene(scene);
     if (extend) extend(scene);
