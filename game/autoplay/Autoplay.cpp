@@ -245,9 +245,12 @@ class Robot {
     const long long total = staked.at("totalBetAmount").get<long long>();
     Json result = ThrowUntilTheResult();
     Account(index, coinsBefore, before, book, total, result);
-    if (ledger_)
-      *ledger_ << Json{{"turn", summary_.turns + 1}, {"board", index}, {"coins", result.at("coins")}, {"pots", Pots(result)}}.dump()
+    if (ledger_) {
+      Json pots = Json::object();
+      for (const Json& board : result.at("boards")) pots[board.at("name").get<std::string>()] = board.at("currentMoney");
+      *ledger_ << Json{{"turn", summary_.turns + 1}, {"board", index}, {"coins", result.at("coins")}, {"pots", pots}}.dump()
                << std::endl;
+    }
   }
 
   // The books of one turn, from what was staked and what the dice show.

@@ -33,6 +33,7 @@ struct AutoplaySummary {
 
 // Plays `turns` turns from wherever the game stands (the main menu after start-up, typically).
 // With a ledger, each turn's end appends a JSON line, flushed: {"turn", "board", "coins", "pots"}
-// (what the game holds then, so what its files hold once the turn's save is written).
+// (pots by board name; what the game holds then, so what its files hold once the turn's save is
+// written).
 AutoplaySummary Autoplay(engine::automation::Server& server, int turns, std::uint64_t seed,
                          std::ostream* ledger = nullptr);
