@@ -81,6 +81,8 @@ GameHarness::~GameHarness() {
   // The scene goes while the window's drawing and sound are still there.
   ctx_.CreateEmptyScene();
   window_.reset();
+  // The writer must not write into a directory being removed.
+  if (auto* writer = ctx_.Find<engine::files::FileWriter>()) writer->Flush();
   std::error_code ignored;
   std::filesystem::remove_all(dataDirectory_, ignored);
 }
