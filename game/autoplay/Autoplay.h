@@ -7,6 +7,7 @@
 // driver staked and what the dice show:
 //   coins' change + pot's change = 0, apart from the refills of an empty purse and a dry pot.
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,4 +32,8 @@ struct AutoplaySummary {
 };
 
 // Plays `turns` turns from wherever the game stands (the main menu after start-up, typically).
-AutoplaySummary Autoplay(engine::automation::Server& server, int turns, std::uint64_t seed);
+// With a ledger, each turn's end appends a JSON line, flushed: {"turn", "board", "coins", "pots"}
+// (pots by board name; what the game holds then, so what its files hold once the turn's save is
+// written).
+AutoplaySummary Autoplay(engine::automation::Server& server, int turns, std::uint64_t seed,
+                         std::ostream* ledger = nullptr);

@@ -87,6 +87,8 @@ void InGameController::OnEnter() {
 
 void InGameController::OnExit() {
   BasicController::OnExit();
+  // Choosing a colour registers the board's tap once more than the pull takes away: leaving
+  // takes the last one, or every turn played adds a handler to each later tap.
   if (gameManager->boardController) gameManager->boardController->RemoveClickBoardListener();
   inGameView->Hide([this] { ShowNextMenu(); });
 }
