@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/app/HeadlessServices.h"
