@@ -146,6 +146,7 @@ void InGameController::StartFreshTurn() {
   if (gm.boardController) gm.boardController->Reset();
   if (gm.betController) gm.betController->ResetAllBets();
   endTurn = false;
+  _stakesClosed = false;
   const int index = gm.levelMenuController ? gm.levelMenuController->boardIndex() : -1;
   if (gm.boardController) gm.boardController->SetBoardTexture(index);
   if (gm.marketDataController) {
@@ -246,6 +247,7 @@ void InGameController::OnPullSlider(float value) {
     UsableButton::Set(inGameView->btnPause, false);
     SetShown(inGameView->btnBack, false);
     _startGame = true;
+    _stakesClosed = true;
   }
   const float now = static_cast<float>(GetContext().GetTime().Now());
   if (now > timer + timerDelay) {
@@ -293,6 +295,7 @@ ColorType InGameController::SelectedColor() const {
 }
 
 void InGameController::ShowEnterAmount() {
+  if (_stakesClosed) return;
   const std::int32_t stake = gameManager->betController->GetBetAmount(SelectedColor());
   inGameView->ShowEnterAmount(true);
   SetInGameState(State::PLACEBET);
@@ -350,6 +353,7 @@ void InGameController::Refuse(const std::string& message, bool withCancel, std::
 
 void InGameController::OnClickOKBet() {
   Play(kClick);
+  if (_stakesClosed) return;
   const auto read = ReadBack(inGameView->txtAmount);
   if (!read) return;
   const std::int32_t a = *read;
@@ -405,6 +409,7 @@ void InGameController::OnClickCancel() {
 
 void InGameController::OnCancelBet() {
   Play(kClick);
+  if (_stakesClosed) return;
   const ColorType color = SelectedColor();
   BetController& bets = *gameManager->betController;
   PlayerController& player = *gameManager->playerController;
@@ -456,6 +461,15 @@ void InGameController::OnRestartCube() {
   SetInGameState(State::PULLTRIGGER);
   if (gameManager->inputController) gameManager->inputController->OnReset.Invoke();
   endTurn = false;
+}
+
+void InGameController::LeaveTurn() {
+  if (!_stakesClosed) return;
+  StopAllRoutines();  // the result check
+  _startGame = false;
+  if (gameManager->cubeController) gameManager->cubeController->Reset();
+  if (gameManager->inputController) gameManager->inputController->OnReset.Invoke();
+  if (gameManager->cubeController) gameManager->cubeController->StopCubes();
 }
 
 std::vector<Cube*> InGameController::FilterCubeList() const {
