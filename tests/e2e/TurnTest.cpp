@@ -379,13 +379,14 @@ TEST(Turn, APotRunDryIsRefilledAtOnceAndSaved) {
 }
 
 // The pause button of the turn: back to the turn changes nothing, leaving for the main menu
-// gives the stakes back.
+// gives the stakes back, and leaving for the board selection also empties the book and puts the
+// chips back.
 TEST(Turn, PausingInPlaceBetThenResumingOrLeaving) {
   struct Case {
     const char* button;
     const char* screen;
     int coins;
-  } cases[] = {{"Resume", "InGame", 4700}, {"MainMenu", "MainMenu", 5000}};
+  } cases[] = {{"Resume", "InGame", 4700}, {"MainMenu", "MainMenu", 5000}, {"LevelMenu", "LevelMenu", 5000}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     GameHarness game(TurnOptions());
@@ -407,6 +408,15 @@ TEST(Turn, PausingInPlaceBetThenResumingOrLeaving) {
     Json state = game.State();
     EXPECT_EQ(state["screen"], c.screen);
     EXPECT_EQ(state["coins"], c.coins);
+    if (std::string(c.button) == "LevelMenu") {
+      EXPECT_EQ(state["bets"], Json::object());
+      EXPECT_EQ(state["totalBetAmount"], 0);
+      for (engine::SceneObject* chip : chips) EXPECT_FALSE(chip->ActiveSelf());
+      EXPECT_EQ(SavedPlayer().coins, 5000) << "nothing was staked in the saved record";
+      Go(game, "marketView0/btnSelect");
+      EXPECT_EQ(game.State()["inGameState"], "CHOOSECOLOR");
+      EXPECT_EQ(game.State()["coins"], 5000);
+    }
     if (std::string(c.button) != "Resume") continue;
     EXPECT_EQ(state["inGameState"], "PLACEBET");
     EXPECT_EQ(state["bets"], before["bets"]);
