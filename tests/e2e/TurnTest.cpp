@@ -503,3 +503,31 @@ TEST(Turn, PullingAgainAfterTheDiceHaveRestedOnlyClicksAndTheThrowIsPaidOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The warning comes up in the frame of the OK click that is refused: a click on its button in
+// that frame or while it grows is refused as still opening, and acts once it has opened.
+TEST(Turn, AClickOnAWarningThatIsStillOpeningIsRefusedAndActsOnceItHasOpened) {
+  GameHarness game(TurnOptions());
+  EnterBoard(game, 0);
+  TapColor(game, "RED");
+  TypeAmount(game, "0");
+  game.Ok({{"cmd", "click"}, {"name", "btnOK"}});
+  for (double wait : {0.0, 0.12}) {
+    SCOPED_TRACE(wait);
+    game.Step(wait);
+    Json answer = game.Send({{"cmd", "click"}, {"name", "okButton"}});
+    EXPECT_EQ(answer["ok"], false);
+    EXPECT_EQ(answer.value("error", "").rfind("still opening", 0), 0u) << answer.dump();
+    EXPECT_EQ(Popup(game)["description"], "YOU DON'T HAVE A BET. CHOOSE ON THE NUMBER TO PLACE A BET.");
+  }
+  game.Step(0.2);
+  EXPECT_EQ(Popup(game)["shown"], true);
+  game.Ok({{"cmd", "click"}, {"name", "okButton"}});
+  game.Step(0.4);
+  EXPECT_EQ(Popup(game)["shown"], false) << "the click acted";
+  EXPECT_EQ(game.State()["inGameState"], "PLACEBET");
+}
+
+}  // namespace
