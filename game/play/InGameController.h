@@ -105,7 +105,6 @@ class InGameController : public BasicController {
 
  private:
   void AddListener();
-  void RemoveListener();
   void StartFreshTurn();
   void PointTapHint();
   void ShowPullControls();

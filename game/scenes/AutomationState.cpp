@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/PopupController.h"
+#include "game/core/ScreenTable.h"
 #include "game/core/UIManager.h"
 #include "game/economy/LevelMenuController.h"
 #include "game/economy/MarketDataController.h"
@@ -107,6 +108,8 @@ void AddGameFields(engine::Context& context, Json& state) {
   if (const MarketDataController* boards = gameManager->marketDataController) state["boards"] = Boards(*boards);
   if (const BetController* bets = gameManager->betController) state["bets"] = Bets(*bets);
   if (const CubeController* dice = gameManager->cubeController) state["dice"] = Dice(*dice);
+  for (const ScreenRow& screen : ScreenTable())
+    if (screen.fields) state[std::string(GameStateName(screen.state))] = screen.fields(gameManager->GetScene());
 }
 
 // The screen point over the colour, checked as a tap there would be taken.
