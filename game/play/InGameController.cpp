@@ -87,6 +87,9 @@ void InGameController::OnEnter() {
 
 void InGameController::OnExit() {
   BasicController::OnExit();
+  // The board's tap handler is no subscription of this screen's: leaving takes one registration
+  // away, as every choose-colour entry adds one.
+  if (gameManager->boardController) gameManager->boardController->RemoveClickBoardListener();
   inGameView->Hide([this] { ShowNextMenu(); });
 }
 

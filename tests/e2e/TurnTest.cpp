@@ -16,6 +16,7 @@
 #include "game/economy/MarketDataController.h"
 #include "game/play/GameOverController.h"
 #include "game/play/InGameController.h"
+#include "game/play/InputController.h"
 
 namespace {
 
@@ -528,6 +529,31 @@ TEST(Turn, AClickOnAWarningThatIsStillOpeningIsRefusedAndActsOnceItHasOpened) {
   game.Step(0.4);
   EXPECT_EQ(Popup(game)["shown"], false) << "the click acted";
   EXPECT_EQ(game.State()["inGameState"], "PLACEBET");
+}
+
+}  // namespace
+
+namespace {
+
+// Every entry of the turn screen adds a registration of the board's tap handler and every exit
+// takes one away: turn after turn, a tap on a colour is handled once.
+TEST(Turn, TurnAfterTurnATapOnTheBoardIsHandledOnce) {
+  GameHarness game(TurnOptions());
+  EnterBoard(game, 0);
+  const auto& taps = GameManager::instance()->inputController->OnClickDown;
+  for (int turn = 0; turn < 3; ++turn) {
+    SCOPED_TRACE(turn);
+    EXPECT_EQ(taps.ListenerCount(), 1u);
+    game.Audio().ClearPlays();
+    TapColor(game, "RED");
+    EXPECT_EQ(game.Plays("Audio/SFX/ClickBoard"), 1);
+    TypeAmount(game, "100");
+    ConfirmStake(game);
+    Pull(game, true);
+    StepUntil(game, [](const Json& s) { return s["screen"] == "GameOver"; });
+    game.Step(kTransition);
+    Go(game, "btnPlayAgain");
+  }
 }
 
 }  // namespace

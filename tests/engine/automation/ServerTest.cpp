@@ -57,8 +57,8 @@ class AutomationTest : public ::testing::Test {
     AddButton("Locked", {650, 300, 100, 50}, main)->interactable = false;
     AddButton("Buried", {650, 200, 100, 50}, main);
     Place("Sheet", {640, 190, 120, 70}, main)->AddComponent<ui::Image>();
-    AddButton("Twice", {650, 100, 50, 50}, Place("A", {650, 100, 50, 50}, main))->onClick.AddListener([this] { ++twiceClicks; });
-    AddButton("Twice", {700, 100, 50, 50}, Place("B", {700, 100, 50, 50}, main))->onClick.AddListener([this] { ++twiceClicks; });
+    AddButton("Twice", {650, 100, 50, 50}, Place("A", {650, 100, 50, 50}, main))->onClick.AddListener(main, [this] { ++twiceClicks; });
+    AddButton("Twice", {700, 100, 50, 50}, Place("B", {700, 100, 50, 50}, main))->onClick.AddListener(main, [this] { ++twiceClicks; });
     AddButton("Mute", {650, 400, 100, 50}, main);  // nothing listens to it
 
     SceneObject* store = Panel("Store", {0, 0, 800, 600}, 0);  // hidden: opacity 0, lets touches through
@@ -160,7 +160,7 @@ TEST_F(AutomationTest, HiddenScreenControlIsRefusedWhileAFadeInLetsNoTouchesYet)
 TEST_F(AutomationTest, AClickOnAPopupThatIsStillOpeningIsRefusedAndActsOnceItHasOpened) {
   SceneObject* popup = Panel("Popup", {200, 150, 400, 300}, 0);
   int oks = 0;
-  AddButton("okButton", {250, 170, 120, 50}, popup)->onClick.AddListener([&oks] { ++oks; });
+  AddButton("okButton", {250, 170, 120, 50}, popup)->onClick.AddListener(popup, [&oks] { ++oks; });
   auto* group = popup->GetComponent<ui::CanvasGroup>();
   popup->GetTransform().SetLocalScale(Vec3(0.1f));
   tween::Fade(*group, 1, 0.1f).OnComplete([group, popup] {
@@ -198,10 +198,10 @@ TEST_F(AutomationTest, AClickIsOkOnlyWhenTheReleaseClickedTheControl) {
   SceneObject* main = scene.FindObject("Main");
   int pulses = 0, runs = 0;
   ui::Button* pulse = AddButton("Pulse", {450, 300, 100, 50}, main);
-  pulse->onClick.AddListener([&pulses] { ++pulses; });
+  pulse->onClick.AddListener(pulse, [&pulses] { ++pulses; });
   tween::Scale(pulse->GetTransform(), 1.1f, 1).SetLoops(-1);
   ui::Button* runner = AddButton("Runner", {450, 520, 100, 50}, main);
-  runner->onClick.AddListener([&runs] { ++runs; });
+  runner->onClick.AddListener(runner, [&runs] { ++runs; });
   auto* rect = runner->GetComponent<ui::RectTransform>();
   tween::AnchorPos(*rect, rect->AnchoredPosition() + Vec2(300, 0), 0.05f).SetLoops(-1);
   ctx.Frame(1.0f / 60);
@@ -219,7 +219,7 @@ TEST_F(AutomationTest, AClickIsOkOnlyWhenTheReleaseClickedTheControl) {
 // The close button of an advertisement takes its panel down with the click.
 TEST_F(AutomationTest, AControlItsOwnClickDestroysWasClicked) {
   ui::Button* close = AddButton("Close", {650, 500, 100, 50}, scene.FindObject("Main"));
-  close->onClick.AddListener([this, close] { scene.Destroy(&close->GetObject()); });
+  close->onClick.AddListener(close, [this, close] { scene.Destroy(&close->GetObject()); });
   Json answer = Ask(R"({"cmd":"click","name":"Close"})");
   EXPECT_TRUE(answer["ok"]) << answer.dump();
   EXPECT_TRUE(scene.FindObject("Close") == nullptr);
@@ -235,7 +235,7 @@ TEST_F(AutomationTest, DragMovesTheSliderAsAPointerWould) {
   EXPECT_NEAR(answer["value"].get<float>(), 0.25f, 1e-4);
   EXPECT_FALSE(Ask(R"({"cmd":"drag","name":"Submit","value":1})")["ok"]) << "no slider";
   // A slider that stops reacting half-way did not get where the drag was going.
-  slider->onValueChanged.AddListener([this](float v) {
+  slider->onValueChanged.AddListener(slider, [this](float v) {
     if (v < 0.5f) slider->interactable = false;
   });
   answer = Ask(R"({"cmd":"drag","name":"pullSlider","value":0})");
