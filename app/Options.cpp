@@ -35,6 +35,8 @@ const char* UsageText() {
          "  --pull KIND           of the simulated throws: instant (default) or drag\n"
          "  --autoplay N          headless: play N whole turns as a robot player, print a summary\n"
          "                        as JSON (a fresh temporary data directory unless --data-dir)\n"
+         "  --ledger FILE         of the autoplay: append the coins and pots after each turn to\n"
+         "                        FILE, one JSON line per turn\n"
          "  --help                this text\n";
 }
 
@@ -104,6 +106,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
       }
       (throws ? o.simulateThrows : o.autoplay) = n;
+    } else if (arg == "--ledger") {
+      if (!value(o.ledger)) return std::nullopt;
     } else if (arg == "--pull") {
       if (!value(o.pull)) return std::nullopt;
       if (o.pull != "instant" && o.pull != "drag") {
@@ -117,6 +121,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   }
   if ((o.simulateThrows || o.autoplay) && !o.headless) {
     error = std::string(o.simulateThrows ? "--simulate-throws" : "--autoplay") + " runs without a window (add --headless)";
+    return std::nullopt;
+  }
+  if (!o.ledger.empty() && !o.autoplay) {
+    error = "--ledger records the turns of --autoplay";
     return std::nullopt;
   }
   if (o.simulateThrows && o.autoplay) {

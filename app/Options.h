@@ -19,6 +19,7 @@ struct Options {
   std::optional<long long> simulateThrows;  // headless: throw the dice this many times, print JSON
   std::string pull = "instant";             // of the simulated throws: "instant" or "drag"
   std::optional<long long> autoplay;        // headless: play this many turns as a robot, print JSON
+  std::string ledger;                       // of the autoplay: one JSON line per turn appended here
 };
 
 // Parses argv; on a bad command line returns nullopt and fills `error`.

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <random>
 
@@ -33,9 +34,11 @@ void SetUpPlatform(engine::Context& ctx, const app::Options& options) {
   paths.dataDirectory = engine::ResolveDataDirectory(options.dataDir);
   paths.configDirectory = engine::ResolveConfigDirectory();
   paths.assetsDirectory = QUORVELLA_ASSETS_DIR;
-  ctx.Provide(std::make_unique<engine::Preferences>(paths.dataDirectory + "/prefs.json"));
-  ctx.Provide(std::make_unique<engine::Settings>(engine::Settings::Load(paths.configDirectory + "/settings.json")));
   ctx.Provide(std::make_unique<engine::Paths>(paths));
+  // Before any file is read: a save a crash interrupted is completed or rolled back.
+  Common::Utils::OpenDataDirectory(engine::files::FileWriter::Mode::Background);
+  ctx.Provide(std::make_unique<engine::Preferences>(paths.dataDirectory + "/prefs.json", Common::Utils::SaveFile));
+  ctx.Provide(std::make_unique<engine::Settings>(engine::Settings::Load(paths.configDirectory + "/settings.json")));
   // Headless runs only note the pages they would open.
   if (options.headless) ctx.Provide<engine::UrlOpener>(std::make_unique<engine::RecordingUrlOpener>());
   else ctx.Provide<engine::UrlOpener>(std::make_unique<engine::DesktopUrlOpener>());
@@ -90,10 +93,18 @@ void Automate(engine::Context& ctx, engine::app::WindowRunner* window) {
 }
 
 // Plays the turns and prints the summary; fails when a turn went wrong or did not keep the books.
-int RunAutoplay(engine::Context& ctx, long long turns, std::uint64_t seed) {
+int RunAutoplay(engine::Context& ctx, long long turns, std::uint64_t seed, const std::string& ledgerPath) {
   engine::automation::Server server(ctx, [&ctx] { ctx.Frame(kHeadlessFrameSeconds); });
   AddGameState(server);
-  AutoplaySummary summary = Autoplay(server, static_cast<int>(turns), seed);
+  std::ofstream ledger;
+  if (!ledgerPath.empty()) {
+    ledger.open(ledgerPath, std::ios::app);
+    if (!ledger) {
+      std::fprintf(stderr, "quorvella: cannot open the ledger %s\n", ledgerPath.c_str());
+      return 2;
+    }
+  }
+  AutoplaySummary summary = Autoplay(server, static_cast<int>(turns), seed, ledger.is_open() ? &ledger : nullptr);
   std::cout << summary.ToJson().dump(2) << std::endl;
   return summary.error.empty() && summary.booksBalanced ? 0 : 1;
 }
@@ -133,8 +144,6 @@ int main(int argc, char** argv) {
   if (options->headless) engine::app::ProvideHeadlessServices(ctx, std::string(QUORVELLA_ASSETS_DIR) + "/Resources");
   else if (!(window = OpenWindow(ctx, *options))) return 1;
   if (window) FeedInput(ctx, *window);
-  // Before any file is read: a save a crash interrupted is completed or rolled back.
-  Common::Utils::OpenDataDirectory(engine::files::FileWriter::Mode::Background);
   ctx.RegisterScene(kMainSceneIndex, "Main", BuildMainScene);
   ctx.LoadScene(kMainSceneIndex);
   if (options->simulateThrows) {
@@ -142,7 +151,7 @@ int main(int argc, char** argv) {
     std::cout << report.ToJson().dump(2) << std::endl;
     return 0;
   }
-  if (options->autoplay) return RunAutoplay(ctx, *options->autoplay, *options->seed);
+  if (options->autoplay) return RunAutoplay(ctx, *options->autoplay, *options->seed, options->ledger);
   if (options->automation) {
     Automate(ctx, window.get());
     return 0;

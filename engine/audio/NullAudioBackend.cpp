@@ -6,11 +6,25 @@ namespace engine::audio {
 
 VoiceId NullAudioBackend::Play(const PlayRequest& request) {
   if (!request.clip) return 0;
-  plays_.push_back({request.clip->Path(), request.volume, request.loop, request.pitch, now_, ++next_});
+  ++next_;
+  if (recordLimit_ > 0) {
+    if (plays_.size() == recordLimit_) plays_.pop_front();
+    plays_.push_back({request.clip->Path(), request.volume, request.loop, request.pitch, now_, next_});
+  }
   double speed = request.pitch > 0 ? request.pitch : 1;
   double end = request.loop ? std::numeric_limits<double>::infinity() : now_ + request.clip->Length() / speed;
   voices_[next_] = {end, request.volume};
   return next_;
+}
+
+void NullAudioBackend::Record(std::size_t limit) {
+  recordLimit_ = limit;
+  while (plays_.size() > recordLimit_) plays_.pop_front();
+}
+
+void NullAudioBackend::StopRecording() {
+  recordLimit_ = 0;
+  plays_.clear();
 }
 
 void NullAudioBackend::Update(float realSeconds) {

@@ -39,8 +39,11 @@ class Server {
   void AddCommand(const std::string& name, Command command);
   void AddState(StateProvider provider);
 
-  // One request line to one answer line (without the line break).
+  // One request line to one answer line (without the line break): valid JSON whatever the line.
   std::string Handle(const std::string& line);
+  static constexpr std::size_t kMaxRequestBytes = 1u << 20;
+  // The error answered for a line over kMaxRequestBytes.
+  static std::string TooLong();
   Json HandleRequest(const Json& request);
 
   Context& GetContext() const { return context_; }

@@ -24,6 +24,10 @@ FileWriter::~FileWriter() {
 
 void FileWriter::Write(std::vector<FileWrite> files) {
   if (files.empty()) return;
+  {
+    std::lock_guard lock(mutex_);
+    ++figures_.handedOver;
+  }
   if (mode_ == Mode::Immediate) {
     CommitTimed(files);
     return;

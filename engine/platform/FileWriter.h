@@ -35,6 +35,7 @@ class FileWriter {
   void Flush();
 
   struct Figures {
+    long long handedOver = 0;    // calls of Write
     long long transactions = 0;  // commits made (merged ones count once)
     long long files = 0;
     double busySeconds = 0;      // spent writing

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -115,6 +116,23 @@ std::string WriteAtomically(const std::string& path, std::string_view bytes) {
   }
   SyncDirectory(ParentDirectory(path));
   return {};
+}
+
+std::optional<std::string> MoveAside(const std::string& path, const DateTime& now, std::string& error) {
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
+                now.Minute(), now.Second());
+  const std::string base = path + ".damaged-" + stamp;
+  std::string aside = base;
+  std::error_code ec;
+  for (int n = 1; fs::exists(fs::symlink_status(aside, ec)); ++n) aside = base + "-" + std::to_string(n);
+  fs::rename(path, aside, ec);
+  if (ec) {
+    error = ec.message();
+    return std::nullopt;
+  }
+  SyncDirectory(ParentDirectory(path));
+  return aside;
 }
 
 std::uint64_t Digest(std::string_view bytes) {

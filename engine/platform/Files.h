@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/DateTime.h"
+
 namespace engine::files {
 
 bool Exists(const std::string& path);
@@ -24,6 +26,10 @@ bool IsTemporaryName(std::string_view fileName, std::string* target = nullptr);
 // Flushes a directory's entries (renames, removals) to disk.
 void SyncDirectory(const std::string& directory);
 std::string ParentDirectory(const std::string& path);
+// Moves a damaged file (or a directory standing in its place) to path + ".damaged-YYYYMMDD-HHMMSS",
+// with "-1", "-2", ... when that is taken, so no earlier copy is overwritten. Returns the new
+// path, or none with `error` set (the file is then left where it is).
+std::optional<std::string> MoveAside(const std::string& path, const DateTime& now, std::string& error);
 // A 64-bit FNV-1a digest: tells a whole file from a torn one.
 std::uint64_t Digest(std::string_view bytes);
 

@@ -2,19 +2,30 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 
 namespace engine {
 
-Preferences::Preferences(std::string path) : path_(std::move(path)) {
+namespace {
+DateTime Now() {
+  Context* context = Context::Current();
+  return context ? context->GetClock().Now() : SystemClock().Now();
+}
+}  // namespace
+
+Preferences::Preferences(std::string path, Writer writer) : path_(std::move(path)), writer_(std::move(writer)) {
   if (path_.empty()) return;
+  if (files::DirectoryExists(path_)) {
+    SetAside("a directory stands in its place");
+    return;
+  }
   auto text = files::Read(path_);
   if (!text) return;
   auto json = nlohmann::json::parse(*text, nullptr, false);
   if (json.is_discarded() || !json.is_object()) {
-    LogError("preferences file " + path_ + " is not readable; starting with empty preferences");
-    std::rename(path_.c_str(), (path_ + ".damaged").c_str());
+    SetAside(json.is_discarded() ? "it is not JSON" : "it is not a JSON object");
     return;
   }
   for (auto& [key, v] : json.items()) {
@@ -22,6 +33,17 @@ Preferences::Preferences(std::string path) : path_(std::move(path)) {
     else if (v.is_number_float()) values_[key] = v.get<float>();
     else if (v.is_string()) values_[key] = v.get<std::string>();
   }
+}
+
+void Preferences::SetAside(const std::string& reason) {
+  damaged_ = true;
+  std::string error;
+  if (std::optional<std::string> aside = files::MoveAside(path_, Now(), error))
+    LogError("preferences file " + path_ + " cannot be read (" + reason + "); moved to " + *aside +
+             "; starting with empty preferences");
+  else
+    LogError("preferences file " + path_ + " cannot be read (" + reason + ") nor moved aside (" + error +
+             "); starting with empty preferences");
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) const {
@@ -70,7 +92,8 @@ void Preferences::Store() {
   auto slash = path_.find_last_of('/');
   if (slash != std::string::npos && !files::CreateDirectories(path_.substr(0, slash)))
     LogError("preferences: cannot make the directory of " + path_);
-  if (auto err = files::WriteAtomically(path_, json.dump(2) + "\n"); !err.empty()) LogError("preferences: " + err);
+  if (writer_) writer_(path_, json.dump(2) + "\n");
+  else if (auto err = files::WriteAtomically(path_, json.dump(2) + "\n"); !err.empty()) LogError("preferences: " + err);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <stdexcept>
 
@@ -47,8 +48,8 @@ struct Board {
 
 class Robot {
  public:
-  Robot(engine::automation::Server& server, std::uint64_t seed, AutoplaySummary& summary)
-      : server_(server), random_(seed), summary_(summary) {}
+  Robot(engine::automation::Server& server, std::uint64_t seed, AutoplaySummary& summary, std::ostream* ledger)
+      : server_(server), random_(seed), summary_(summary), ledger_(ledger) {}
 
   void Play(int turns) {
     summary_.coinsBefore = State().at("coins").get<long long>();
@@ -336,6 +337,12 @@ class Robot {
       return false;
     }
     Account(index, coinsBefore, before, book, total, *result);
+    if (ledger_) {
+      Json pots = Json::object();
+      for (const Json& board : result->at("boards")) pots[board.at("name").get<std::string>()] = board.at("currentMoney");
+      *ledger_ << Json{{"turn", summary_.turns + 1}, {"board", index}, {"coins", result->at("coins")}, {"pots", pots}}.dump()
+               << std::endl;
+    }
     return true;
   }
 
@@ -408,6 +415,7 @@ class Robot {
   engine::automation::Server& server_;
   std::mt19937_64 random_;
   AutoplaySummary& summary_;
+  std::ostream* ledger_;
   std::map<std::string, std::pair<double, double>> points_;  // screen points of the colours tapped
 };
 
@@ -438,11 +446,11 @@ Json AutoplaySummary::ToJson() const {
   return json;
 }
 
-AutoplaySummary Autoplay(engine::automation::Server& server, int turns, std::uint64_t seed) {
+AutoplaySummary Autoplay(engine::automation::Server& server, int turns, std::uint64_t seed, std::ostream* ledger) {
   AutoplaySummary summary;
   const auto started = std::chrono::steady_clock::now();
   try {
-    Robot(server, seed, summary).Play(turns);
+    Robot(server, seed, summary, ledger).Play(turns);
   } catch (const std::exception& e) {
     summary.error = "after " + std::to_string(summary.turns) + " turns: " + e.what();
   }

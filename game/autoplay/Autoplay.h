@@ -10,6 +10,7 @@
 //   coins' change + pot's change = 0, apart from the refills of an empty purse and a dry pot;
 // a turn left before it was paid gives every stake back and leaves the pot as it was.
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,4 +37,8 @@ struct AutoplaySummary {
 };
 
 // Plays `turns` turns from wherever the game stands (the main menu after start-up, typically).
-AutoplaySummary Autoplay(engine::automation::Server& server, int turns, std::uint64_t seed);
+// With a ledger, each turn's end appends a JSON line, flushed: {"turn", "board", "coins", "pots"}
+// (pots by board name; what the game holds then, so what its files hold once the turn's save is
+// written).
+AutoplaySummary Autoplay(engine::automation::Server& server, int turns, std::uint64_t seed,
+                         std::ostream* ledger = nullptr);

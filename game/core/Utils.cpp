@@ -1,7 +1,5 @@
 #include "game/core/Utils.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -16,12 +14,6 @@
 
 namespace Common {
 namespace {
-
-std::string Stamp(const engine::DateTime& t) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", t.Year(), t.Month(), t.Day(), t.Hour(), t.Minute(), t.Second());
-  return buf;
-}
 
 engine::Routine InternetCheck(std::function<void(bool)> callback, std::string url, engine::Component* host) {
   // Shared with the request, which may outlive this routine.
@@ -100,6 +92,10 @@ void Utils::SaveBytes(const std::string& fileName, const std::string& bytes) {
   const std::string path = FilePath(fileName);
   // Nothing could ever be saved over a directory.
   if (engine::files::DirectoryExists(path) && !SetAside(fileName, "a directory stands in its place")) return;
+  SaveFile(path, bytes);
+}
+
+void Utils::SaveFile(const std::string& path, const std::string& bytes) {
   if (SaveBatch* batch = SaveBatch::Innermost()) batch->AddBytes(path, bytes);
   else WriteFiles({{path, bytes}});
 }
@@ -115,21 +111,17 @@ std::string Utils::ReadRecord(const std::string& fileName, const std::function<s
 }
 
 bool Utils::SetAside(const std::string& fileName, const std::string& reason) {
-  namespace fs = std::filesystem;
   const std::string path = FilePath(fileName);
   engine::Context* context = engine::Context::Current();
-  const std::string base = path + ".damaged-" + (context ? Stamp(context->GetClock().Now()) : std::string("unknown"));
-  // Two failures within a second must not overwrite each other's copy.
-  std::string aside = base;
-  std::error_code ec;
-  for (int n = 1; fs::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
-  fs::rename(path, aside, ec);
-  if (ec) {
-    engine::LogError("data file " + path + " cannot be read (" + reason + ") nor moved aside (" + ec.message() +
+  const engine::DateTime now = context ? context->GetClock().Now() : engine::SystemClock().Now();
+  std::string error;
+  std::optional<std::string> aside = engine::files::MoveAside(path, now, error);
+  if (!aside) {
+    engine::LogError("data file " + path + " cannot be read (" + reason + ") nor moved aside (" + error +
                      "); it is left as it is");
     return false;
   }
-  engine::LogError("data file " + path + " cannot be read (" + reason + "); moved to " + aside);
+  engine::LogError("data file " + path + " cannot be read (" + reason + "); moved to " + *aside);
   return true;
 }
 

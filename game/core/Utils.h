@@ -71,6 +71,9 @@ class Utils {
   static engine::files::FileWriter& OpenDataDirectory(engine::files::FileWriter::Mode mode);
   // Returns once every save handed over is on disk (quitting, losing the focus).
   static void FlushSaves();
+  // Saves any file of the data directory (the preferences) as data files are saved: through the
+  // writer, and with an open SaveBatch.
+  static void SaveFile(const std::string& path, const std::string& bytes);
 
   // Starts one GET of the "internetCheckUrl" setting as a routine on `host`; calls back once, in a
   // later frame, with whether it succeeded. Without a host, the default host runs it.

@@ -5,6 +5,7 @@
 #include "game/core/AudioManager.h"
 #include "game/core/PopupController.h"
 #include "game/core/SaturatingMath.h"
+#include "game/core/SaveBatch.h"
 #include "game/core/Utils.h"
 #include "game/online/LeaderboardManager.h"
 
@@ -18,8 +19,12 @@ std::string PlayerController::DrawPlayerName() {
 void PlayerController::Load() {
   const std::string generatedName = DrawPlayerName();
   if (!_playerData) _playerData = PlayerData{INITIAL_COIN, true, true, false, generatedName, 0};
-  if (Common::Utils::IsFileExisting(PLAYER_DATA)) Common::Utils::Load(PLAYER_DATA, *_playerData);
-  else Save();
+  if (Common::Utils::IsFileExisting(PLAYER_DATA)) {
+    Common::Utils::Load(PLAYER_DATA, *_playerData);
+    KeepBonusOfLostPreferences();
+  } else {
+    Save();
+  }
   PlayerData& data = *_playerData;
   if (!data.playerName || data.playerName->empty()) data.playerName = generatedName;
   AudioManager& audio = AudioManager::Instance();
@@ -59,6 +64,14 @@ bool PlayerController::BonusTaken() const {
   return !preferences || preferences->GetInt(BONUS_ID) > 0;
 }
 
+void PlayerController::KeepBonusOfLostPreferences() {
+  auto* preferences = GetContext().Find<engine::Preferences>();
+  if (!preferences || !preferences->WasDamaged() || preferences->HasKey(BONUS_ID)) return;
+  // A returning player whose preferences were lost may have taken the bonus: it is not offered again.
+  engine::LogWarning("the preferences were lost; the welcome bonus of this returning player counts as taken");
+  preferences->SetInt(BONUS_ID, 1);
+}
+
 void PlayerController::ShowBonus() {
   if (!GetContext().Find<engine::Preferences>()) {
     engine::LogWarning("no preferences store: the welcome bonus could not be recorded, so it is not offered");
@@ -76,8 +89,11 @@ void PlayerController::ShowBonus() {
 void PlayerController::AcceptBonus() {
   // Two offers shown at once share one OK press: the bonus is still paid only once.
   if (BonusTaken()) return;
+  // The coins and the mark of the bonus are saved together: a crash between them would pay twice.
+  Common::SaveBatch bonus;
   AddCoin(BONUS_COIN);
   GetContext().Find<engine::Preferences>()->SetInt(BONUS_ID, 1);
+  bonus.Commit();
 }
 
 void PlayerController::OnFinishedPlayerRefresh(int /*index*/) { AddCoin(REFRESH_REWARD_COIN); }

@@ -67,6 +67,7 @@ class PlayerController : public engine::Component {
   std::string DrawPlayerName();
   bool BonusTaken() const;
   void AcceptBonus();
+  void KeepBonusOfLostPreferences();
 
   std::optional<PlayerData> _playerData;
 };

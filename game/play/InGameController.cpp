@@ -87,8 +87,8 @@ void InGameController::OnEnter() {
 
 void InGameController::OnExit() {
   BasicController::OnExit();
-  // The board's tap handler is no subscription of this screen's: leaving takes one registration
-  // away, as every choose-colour entry adds one.
+  // Choosing a colour registers the board's tap once more than the pull takes away: leaving
+  // takes the last one, or every turn played adds a handler to each later tap.
   if (gameManager->boardController) gameManager->boardController->RemoveClickBoardListener();
   inGameView->Hide([this] { ShowNextMenu(); });
 }

@@ -4,6 +4,8 @@
 
 #include "GameHarness.h"
 #include "game/autoplay/Autoplay.h"
+#include "game/core/GameManager.h"
+#include "game/play/InputController.h"
 
 namespace {
 
@@ -29,6 +31,19 @@ TEST(Autoplay, AThousandTurnsEndWithoutErrorAndEveryTurnKeepsTheBooks) {
   EXPECT_GT(summary.leftTurns, 0);
   EXPECT_GT(summary.paidBack, 0);
   EXPECT_EQ(summary.potsBefore.size(), summary.potsAfter.size());
+}
+
+// Turn after turn the game must hold the same: a handler left behind per turn makes every later
+// tap slower and the memory grow without end.
+TEST(Autoplay, TurnsLeaveNoHandlerBehind) {
+  GameHarness game;
+  const InputController& input = *GameManager::instance()->inputController;
+  ASSERT_EQ(Autoplay(game.Server(), 8, 5).error, "");
+  const std::size_t objects = game.Context().ActiveScene()->ObjectCount();
+  EXPECT_LE(input.OnClickDown.ListenerCount(), 1u);  // the board's tap, at most
+  ASSERT_EQ(Autoplay(game.Server(), 24, 6).error, "");
+  EXPECT_LE(input.OnClickDown.ListenerCount(), 1u);
+  EXPECT_EQ(game.Context().ActiveScene()->ObjectCount(), objects);
 }
 
 TEST(Autoplay, AGameThatDoesNotAnswerStopsTheRunWithTheReason) {

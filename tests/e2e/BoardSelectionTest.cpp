@@ -7,6 +7,7 @@
 #include "GameHarness.h"
 #include "MenuSteps.h"
 #include "TestScreen.h"
+#include "engine/platform/FileWriter.h"
 #include "game/core/Records.h"
 #include "game/core/Utils.h"
 #include "game/economy/LevelMenuController.h"
@@ -93,8 +94,15 @@ TEST(BoardSelection, BuyingWithExactlyThePriceUnlocksAndWithOneCoinLessIsRefused
     std::filesystem::remove(Common::Utils::FilePath("SilverMarket"));
     std::filesystem::remove(Common::Utils::FilePath(PlayerController::PLAYER_DATA));
     game.Audio().ClearPlays();
+    engine::files::FileWriter& writer = *game.Context().Find<engine::files::FileWriter>();
+    writer.Flush();
+    const engine::files::FileWriter::Figures before = writer.GetFigures();
     game.Ok({{"cmd", "click"}, {"name", Card(1, "btnBuy")}});
     game.Step(0.3);
+    writer.Flush();
+    // The unlock and the price are one transaction: a crash never keeps one without the other.
+    EXPECT_EQ(writer.GetFigures().handedOver - before.handedOver, 1);
+    EXPECT_EQ(writer.GetFigures().files - before.files, 2);
     Json popup = Popup(game);
     EXPECT_EQ(popup["shown"], true);
     EXPECT_EQ(popup["title"], c.title);

@@ -34,23 +34,26 @@ void ProvidePlatform(engine::Context& ctx, const std::string& dataDirectory, con
   paths.assetsDirectory = QUORVELLA_ASSETS_DIR;
   engine::Settings settings;
   settings.Set("internetCheckUrl", options.internetCheckUrl.empty() ? kClosedPort : options.internetCheckUrl);
+  for (const auto& [key, value] : options.settings) settings.Set(key, value);
   std::filesystem::create_directories(paths.dataDirectory);
-  auto& preferences = ctx.Provide(std::make_unique<engine::Preferences>(paths.dataDirectory + "/prefs.json"));
+  ctx.Provide(std::make_unique<engine::Paths>(paths));
+  Common::Utils::OpenDataDirectory(engine::files::FileWriter::Mode::Background);  // as the application does
+  auto& preferences =
+      ctx.Provide(std::make_unique<engine::Preferences>(paths.dataDirectory + "/prefs.json", Common::Utils::SaveFile));
   if (options.welcomeBonusTaken) preferences.SetInt(PlayerController::BONUS_ID, 1);
   ctx.Provide<engine::UrlOpener>(std::make_unique<engine::RecordingUrlOpener>());
   ctx.Provide(std::make_unique<engine::Settings>(std::move(settings)));
-  ctx.Provide(std::make_unique<engine::Paths>(paths));
 }
 }  // namespace
 
 GameHarness::GameHarness(HarnessOptions options) : dataDirectory_(MakeTemporaryDirectory()) {
   ctx_.GetLog().SetPrintLevel(engine::LogLevel::Error);  // the scene's known gaps warn at every start
   ProvidePlatform(ctx_, dataDirectory_, options);
-  Common::Utils::OpenDataDirectory(engine::files::FileWriter::Mode::Background);  // as the application does
   ctx_.GetRandom().Seed(options.seed);
   ctx_.GetScreen() = {options.width, options.height, options.dpi};
   if (options.windowed) OpenWindow(options);
   else engine::app::ProvideHeadlessServices(ctx_, std::string(QUORVELLA_ASSETS_DIR) + "/Resources");
+  if (!options.windowed) Audio().Record();
   ctx_.RegisterScene(kMainSceneIndex, "Main", [extend = options.extend](engine::Scene& scene) {
     BuildMainScene(scene);
     if (extend) extend(scene);
@@ -77,6 +80,8 @@ GameHarness::~GameHarness() {
   // The scene goes while the window's drawing and sound are still there.
   ctx_.CreateEmptyScene();
   window_.reset();
+  // The writer must not write into a directory being removed.
+  if (auto* writer = ctx_.Find<engine::files::FileWriter>()) writer->Flush();
   std::error_code ignored;
   std::filesystem::remove_all(dataDirectory_, ignored);
 }

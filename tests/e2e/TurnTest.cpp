@@ -9,6 +9,7 @@
 #include "MenuSteps.h"
 #include "TurnSteps.h"
 #include "engine/ads/BuiltInAdsProvider.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/play/Cube.h"
 #include "game/play/CubeController.h"
@@ -248,11 +249,21 @@ TEST(Turn, TypingShowsTheNumberGroupedAndLeavesTheLabelOnAnythingElse) {
   struct Case {
     const char* typed;
     const char* label;
+    const char* field;
   // Typed a character at a time: the label keeps the last text that read as a number.
-  } cases[] = {{"1200", "1,200"}, {"", "1,200"}, {"9999999999", "999,999,999"}, {"-50", "-50"}, {"7", "7"}};
+  // The field itself refuses a digit past the 32-bit range, so field and label always agree.
+  } cases[] = {{"1200", "1,200", "1200"},
+               {"", "1,200", ""},
+               {"9999999999", "999,999,999", "999999999"},
+               {"-50", "-50", "-50"},
+               {"7", "7", "7"},
+               {"2147483648", "214,748,364", "214748364"},
+               {"2147483647", "2,147,483,647", "2147483647"},
+               {"1e9", "19", "19"}};
   for (const Case& c : cases) {
     game.Ok({{"cmd", "click"}, {"name", "btnEnterAmount"}});
-    game.Ok({{"cmd", "type"}, {"name", "inputAmount"}, {"text", c.typed}});
+    const Json typed = game.Ok({{"cmd", "type"}, {"name", "inputAmount"}, {"text", c.typed}});
+    EXPECT_EQ(typed["text"], c.field) << '"' << c.typed << '"';
     EXPECT_EQ(TextOf(game, "txtAmount"), c.label) << '"' << c.typed << '"';
     game.Ok({{"cmd", "click"}, {"name", "btnDoneEnterAmount"}});
   }
@@ -326,14 +337,41 @@ TEST(Turn, RestartAfterAnUnreadableDieThrowsOnlyThatDieAgain) {
 
 // Everything staked on a colour no die shows: the purse is refilled to 1,000 before the save. A
 // first run finds the colours this seed's throw shows; the same seed and taps throw them again.
+// The saves a turn hands over from the pull to its result: the writer's figures, all written.
+struct TurnSaves {
+  explicit TurnSaves(GameHarness& game) : writer(*game.Context().Find<engine::files::FileWriter>()) {
+    writer.Flush();
+    before = writer.GetFigures();
+  }
+  engine::files::FileWriter::Figures Made() {
+    writer.Flush();
+    engine::files::FileWriter::Figures now = writer.GetFigures();
+    return {now.handedOver - before.handedOver, now.transactions - before.transactions, now.files - before.files, 0, 0};
+  }
+  engine::files::FileWriter& writer;
+  engine::files::FileWriter::Figures before;
+};
+
+// A refill's save joins the turn's: one transaction of the player and every board, so a crash
+// never keeps the coins of a turn without its pot.
+void ExpectOneTransaction(const engine::files::FileWriter::Figures& made) {
+  EXPECT_EQ(made.handedOver, 1);
+  EXPECT_EQ(made.transactions, 1);
+  EXPECT_EQ(made.files, 1 + static_cast<long long>(Boards().marketData.size()));
+}
+
 TEST(Turn, LosingEveryCoinRefillsThePurseTo1000BeforeTheSave) {
-  auto play = [](GameHarness& game, const std::string& color) {
+  engine::files::FileWriter::Figures saves;
+  auto play = [&saves](GameHarness& game, const std::string& color) {
     EnterBoard(game, 0);
     TapColor(game, color);
     game.Ok({{"cmd", "click"}, {"name", "btnAllIn"}});
     ConfirmStake(game);
+    TurnSaves turn(game);
     Pull(game, true);
-    return WaitForResult(game);
+    Json state = WaitForResult(game);
+    saves = turn.Made();
+    return state;
   };
   std::vector<std::string> shown;
   {
@@ -352,16 +390,21 @@ TEST(Turn, LosingEveryCoinRefillsThePurseTo1000BeforeTheSave) {
   EXPECT_EQ(SavedPlayer().coins, 1000);
   EXPECT_EQ(state["boards"][0]["currentMoney"], 17500);
   EXPECT_EQ(SavedBoard("Bronze").sCurrentMoney, 17500);
+  ExpectOneTransaction(saves);
 }
 
 // A win larger than the pot: the pot goes below 0 and is refilled at once, and saved so.
 TEST(Turn, APotRunDryIsRefilledAtOnceAndSaved) {
-  auto play = [](GameHarness& game, const std::string& color) {
+  engine::files::FileWriter::Figures saves;
+  auto play = [&saves](GameHarness& game, const std::string& color) {
     Boards().marketData[0].currentMoney = 50;
     EnterBoard(game, 0);
     Stake(game, color, "50");
+    TurnSaves turn(game);
     Pull(game, true);
-    return WaitForResult(game);
+    Json state = WaitForResult(game);
+    saves = turn.Made();
+    return state;
   };
   std::vector<std::string> shown;
   {
@@ -377,6 +420,7 @@ TEST(Turn, APotRunDryIsRefilledAtOnceAndSaved) {
   EXPECT_EQ(state["coins"], 4950 + p.won + p.returned);
   EXPECT_EQ(state["boards"][0]["currentMoney"], 12500) << "the refill level";
   EXPECT_EQ(SavedBoard("Bronze").sCurrentMoney, 12500);
+  ExpectOneTransaction(saves);
 }
 
 // The pause button of the turn: back to the turn changes nothing, leaving for the main menu

@@ -3,6 +3,8 @@
 
 #include "GameHarness.h"
 #include "MenuSteps.h"
+#include "engine/platform/FileWriter.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/Records.h"
 #include "game/core/Utils.h"
@@ -58,6 +60,37 @@ TEST(WelcomeBonus, ComesOneSecondAfterEntryWithItsTextsAndOkPaysItOnceForGood) {
   game.Step(kOfferShown + 0.5);
   EXPECT_FALSE(Offered(game)) << "also after a restart";
   EXPECT_EQ(Coins(), 10000);
+}
+
+// A crash between the coins and the mark would pay the bonus twice (or lose it): one transaction.
+TEST(WelcomeBonus, TheCoinsAndTheMarkOfTheBonusAreSavedTogether) {
+  GameHarness game;
+  game.Step(kOfferShown);
+  ASSERT_TRUE(Offered(game));
+  engine::files::FileWriter& writer = *game.Context().Find<engine::files::FileWriter>();
+  writer.Flush();
+  const engine::files::FileWriter::Figures before = writer.GetFigures();
+  Answer(game, "okButton");
+  writer.Flush();
+  EXPECT_EQ(writer.GetFigures().handedOver - before.handedOver, 1);
+  EXPECT_EQ(writer.GetFigures().files - before.files, 2);
+  EXPECT_EQ(engine::Preferences(game.DataDirectory() + "/data/prefs.json").GetInt("BONUS"), 1);
+  EXPECT_EQ(SavedCoins(), 10000);
+}
+
+// A phone may end an application it has sent away without notice: losing the focus writes
+// every save still waiting.
+TEST(WelcomeBonus, LosingTheFocusPutsEveryWaitingSaveOnDisk) {
+  GameHarness game;
+  game.Step(kOfferShown);
+  Answer(game, "okButton");
+  game.Context().SetFocus(false);
+  EXPECT_FALSE(game.Context().Find<engine::files::FileWriter>()->Pending(Common::Utils::FilePath("PlayerData")));
+  PlayerData onDisk;
+  const auto bytes = engine::files::Read(Common::Utils::FilePath("PlayerData"));
+  ASSERT_TRUE(bytes.has_value());
+  ASSERT_EQ(engine::data::Deserialize(*bytes, onDisk), "");
+  EXPECT_EQ(onDisk.coins, 10000);
 }
 
 TEST(WelcomeBonus, ClosingItGivesNothingAndItIsOfferedAgainAtTheNextEntry) {

@@ -22,6 +22,7 @@ class AudioSourceTest : public ::testing::Test {
     testing::WriteOgg(root + "/Audio/BGM1.ogg", 2.0);
     auto backend = std::make_unique<NullAudioBackend>();
     null = backend.get();
+    null->Record();
     audio = &ctx.Provide(std::make_unique<AudioSystem>(ctx, std::move(backend), root));
   }
   void TearDown() override { std::filesystem::remove_all(root); }
@@ -77,6 +78,28 @@ TEST_F(AudioSourceTest, EveryPlayIsRecordedAndLastsTheClipsLength) {
   Run(0.9f);
   EXPECT_TRUE(s.IsPlaying());
   EXPECT_EQ(null->Plays().size(), 3u);
+}
+
+// A long headless run plays sounds for hours: what is kept of them must not grow with it.
+TEST_F(AudioSourceTest, PlaysAreKeptOnlyWhileRecordingAndOnlyTheNewestUpToTheBound) {
+  AudioSource& s = Source("Audio/SFX/Click");
+  null->StopRecording();
+  for (int i = 0; i < 50; ++i) s.Play();
+  EXPECT_TRUE(null->Plays().empty());
+  EXPECT_TRUE(s.IsPlaying());  // sounds still play and end as before
+  Run(0.2f);
+  EXPECT_FALSE(s.IsPlaying());
+  null->Record(3);
+  for (float volume : {0.1f, 0.2f, 0.3f, 0.4f, 0.5f}) {
+    s.volume = volume;
+    s.Play();
+  }
+  ASSERT_EQ(null->Plays().size(), 3u);
+  EXPECT_FLOAT_EQ(null->Plays().front().volume, 0.3f);
+  EXPECT_FLOAT_EQ(null->Plays().back().volume, 0.5f);
+  null->Record(2);
+  EXPECT_EQ(null->Plays().size(), 2u);
+  EXPECT_FLOAT_EQ(null->Plays().front().volume, 0.4f);
 }
 
 TEST_F(AudioSourceTest, AllSourcesBusyUntilTheirClipsEnd) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Context.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Files.h"
@@ -58,7 +59,7 @@ TEST(DateTimeTest, CivilDatesMapToDotNetTicks) {
   EXPECT_EQ(engine::DateTime::FromCivil(2024, 2, 29).AddSeconds(86400).Month(), 3);
 }
 
-TEST(PreferencesTest, ValuesPersistAcrossInstancesAndADamagedFileStartsEmpty) {
+TEST(PreferencesTest, ValuesPersistAcrossInstances) {
   ScratchDirectory scratch{"quorvella-prefs"};
   const fs::path& dir = scratch.Path();
   std::string path = (dir / "prefs.json").string();
@@ -75,10 +76,45 @@ TEST(PreferencesTest, ValuesPersistAcrossInstancesAndADamagedFileStartsEmpty) {
   EXPECT_EQ(again.GetString("name"), "Ann");
   EXPECT_EQ(again.GetInt("name", -1), -1);  // wrong type gives the fallback
 
-  std::ofstream(path) << "{ not json";
-  engine::Preferences damaged(path);
-  EXPECT_FALSE(damaged.HasKey("BONUS"));
-  EXPECT_TRUE(fs::exists(path + ".damaged"));
+  EXPECT_FALSE(again.WasDamaged());
+}
+
+// Each damaged copy is kept (a second damage must not overwrite the first), the log says where
+// it went, and a directory in the file's place is moved aside the same way.
+TEST(PreferencesTest, EveryDamagedFileIsKeptAsideWithATimeStampAndTheLogSaysWhere) {
+  ScratchDirectory scratch{"quorvella-prefs-damaged"};
+  const fs::path& dir = scratch.Path();
+  const std::string path = (dir / "prefs.json").string();
+  engine::Context ctx;
+  ctx.GetLog().StartCapture();
+  ctx.GetLog().SetQuiet(true);
+  ctx.SetClock(std::make_unique<engine::ManualClock>(engine::DateTime::FromCivil(2026, 12, 25, 9, 5, 7, engine::DateTimeKind::Local)));
+  const struct {
+    const char* content;  // null: a directory
+    const char* aside;
+    const char* reason;
+  } cases[] = {{"{ not json", "prefs.json.damaged-20261225-090507", "it is not JSON"},
+               {"[1, 2]", "prefs.json.damaged-20261225-090507-1", "it is not a JSON object"},
+               {nullptr, "prefs.json.damaged-20261225-090507-2", "a directory stands in its place"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.aside);
+    ctx.GetLog().ClearCaptured();
+    if (c.content) std::ofstream(path) << c.content;
+    else fs::create_directories(fs::path(path) / "inside");
+    engine::Preferences damaged(path);
+    EXPECT_TRUE(damaged.WasDamaged());
+    EXPECT_FALSE(damaged.HasKey("BONUS"));
+    if (c.content) EXPECT_EQ(engine::files::Read((dir / c.aside).string()).value_or(""), c.content);
+    else EXPECT_TRUE(fs::is_directory(dir / c.aside / "inside"));
+    ASSERT_EQ(ctx.GetLog().Captured().size(), 1u);
+    const std::string& logged = ctx.GetLog().Captured()[0].message;
+    EXPECT_NE(logged.find((dir / c.aside).string()), std::string::npos) << logged;
+    EXPECT_NE(logged.find(c.reason), std::string::npos) << logged;
+    damaged.SetInt("BONUS", 1);  // the preferences work again at once
+    EXPECT_EQ(engine::Preferences(path).GetInt("BONUS"), 1);
+    fs::remove(path);
+  }
+  EXPECT_TRUE(fs::exists(dir / cases[0].aside));  // the first copy survived the later ones
 }
 
 TEST(FilesTest, AtomicWriteReplacesWholeAndLeavesNoTemporaryBehind) {

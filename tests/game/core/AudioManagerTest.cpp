@@ -22,6 +22,7 @@ class AudioFixture : public ::testing::Test {
     ctx.GetLog().StartCapture();
     ctx.GetLog().SetQuiet(true);
     engine::app::ProvideHeadlessServices(ctx, std::string(QUORVELLA_ASSETS_DIR) + "/Resources");
+    Backend().Record();
     audio = &AudioManager::Instance();
   }
   engine::audio::NullAudioBackend& Backend() {

@@ -8,7 +8,9 @@
 #include "engine/core/Context.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/FileTransaction.h"
 #include "game/core/Records.h"
+#include "game/core/SaveBatch.h"
 #include "game/core/Utils.h"
 
 namespace {
@@ -149,6 +151,94 @@ TEST_F(UtilsDataFile, ADamagedFileIsMovedAsideLoggedAndReplacedByTheCallersRecor
     EXPECT_EQ(reloaded, callers);
   }
   EXPECT_EQ(Entries().size(), cases.size() + 1);
+}
+
+TEST_F(UtilsDataFile, ADirectoryInPlaceOfADataFileIsMovedAsideAndTheFileWritten) {
+  fs::create_directories(DataFile("PlayerData") / "inside");
+  const PlayerData fresh{5000, true, true, false, "Player0042", 0};
+  PlayerData data = fresh;
+  EXPECT_FALSE(Utils::IsFileExisting("PlayerData"));
+  EXPECT_FALSE(Utils::Load("PlayerData", data));
+  EXPECT_EQ(data, fresh);
+  const std::string aside = "PlayerData.dat.damaged-20261223-103005";
+  EXPECT_TRUE(fs::is_directory(root / "Data" / aside / "inside"));
+  EXPECT_TRUE(ctx.GetLog().Contains(engine::LogLevel::Error, "a directory stands in its place"));
+  EXPECT_TRUE(ctx.GetLog().Contains(engine::LogLevel::Error, (root / "Data" / aside).string()));
+  PlayerData reloaded;
+  EXPECT_TRUE(Utils::Load("PlayerData", reloaded));
+  EXPECT_EQ(reloaded, fresh);
+  Utils::Save("PlayerData", PlayerData{1, true, true, false, "Again", 0});  // later saves succeed
+  EXPECT_TRUE(Utils::Load("PlayerData", reloaded));
+  EXPECT_EQ(reloaded.coins, 1);
+}
+
+TEST_F(UtilsDataFile, ABatchWritesItsFilesTogetherAndSavesMadeMeanwhileJoinIt) {
+  Utils::Save("PlayerData", PlayerData{5000, true, true, false, "Old", 0});
+  Utils::Save("BronzeMarket", SaveMarketData{0, 12500, 12500, 60, false});
+  {
+    Common::SaveBatch turn;
+    turn.Add("PlayerData", PlayerData{4000, true, true, false, "New", 0});
+    Utils::Save("BronzeMarket", SaveMarketData{0, 100, 12500, 60, false});  // a refill, say, from code called meanwhile
+    {
+      Common::SaveBatch inner;  // adds to the outer batch
+      inner.Add("BronzeMarket", SaveMarketData{0, 13500, 12500, 60, false});
+      inner.Commit();
+    }
+    SaveMarketData pot;
+    ASSERT_TRUE(Utils::Load("BronzeMarket", pot));
+    EXPECT_EQ(pot.sCurrentMoney, 12500);  // nothing written before the commit
+    turn.Commit();
+    Utils::Save("StoreData", SaveItem{"1,"});  // after the commit: a save of its own
+  }
+  PlayerData player;
+  SaveMarketData pot;
+  SaveItem store;
+  ASSERT_TRUE(Utils::Load("PlayerData", player));
+  ASSERT_TRUE(Utils::Load("BronzeMarket", pot));
+  ASSERT_TRUE(Utils::Load("StoreData", store));
+  EXPECT_EQ(player.coins, 4000);
+  EXPECT_EQ(pot.sCurrentMoney, 13500);
+  EXPECT_EQ(store.indexes, "1,");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"BronzeMarket.dat", "PlayerData.dat", "StoreData.dat"}));
+}
+
+TEST_F(UtilsDataFile, ABatchLeftWithoutCommitStillSavesItsFiles) {
+  {
+    Common::SaveBatch batch;
+    batch.Add("PlayerData", PlayerData{7, true, true, false, "Early", 0});
+  }
+  PlayerData player;
+  ASSERT_TRUE(Utils::Load("PlayerData", player));
+  EXPECT_EQ(player.coins, 7);
+}
+
+// A crash during a turn's save leaves a journal: the first look at the data directory completes
+// it when it is whole and rolls it back when it is not, before any file is read.
+TEST_F(UtilsDataFile, TheFirstLookAtTheDataDirectoryCompletesOrRollsBackACrashedSave) {
+  const engine::data::WriteResult oldPlayer = engine::data::Serialize(PlayerData{5000, true, true, false, "P", 0}, "T");
+  const engine::data::WriteResult oldPot = engine::data::Serialize(SaveMarketData{0, 12500, 12500, 60, false}, "T");
+  const std::vector<engine::files::FileWrite> newTurn = {
+      {DataFile("PlayerData").string(), engine::data::Serialize(PlayerData{6200, true, true, false, "P", 0}, "T").bytes},
+      {DataFile("BronzeMarket").string(), engine::data::Serialize(SaveMarketData{0, 11300, 12500, 60, false}, "T").bytes}};
+  for (bool whole : {true, false}) {
+    SCOPED_TRACE(whole ? "whole journal" : "half-written journal");
+    Put("PlayerData", oldPlayer.bytes);
+    Put("BronzeMarket", oldPot.bytes);
+    ASSERT_EQ(engine::files::Stage(root.string(), newTurn), "");
+    const fs::path journal = root / engine::files::kJournalName;
+    if (!whole) fs::resize_file(journal, fs::file_size(journal) / 2);
+    engine::Context restarted;  // the next start of the game
+    restarted.Provide(std::make_unique<engine::Paths>(engine::Paths{root.string(), "", ""}));
+    restarted.GetLog().SetQuiet(true);
+    PlayerData player;
+    SaveMarketData pot;
+    ASSERT_TRUE(Utils::Load("PlayerData", player));
+    ASSERT_TRUE(Utils::Load("BronzeMarket", pot));
+    EXPECT_EQ(player.coins, whole ? 6200 : 5000);
+    EXPECT_EQ(pot.sCurrentMoney, whole ? 11300 : 12500);
+    EXPECT_FALSE(fs::exists(journal));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"BronzeMarket.dat", "PlayerData.dat"}));
+  }
 }
 
 TEST(UtilsNoDataDirectory, SavingIsSkippedWithAnError) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <set>
@@ -9,6 +11,7 @@
 #include "FrameLoop.h"
 #include "LocalHttpServer.h"
 #include "TempDataDirectory.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
 #include "game/core/AudioManager.h"
 #include "game/online/LeaderboardManager.h"
@@ -161,6 +164,24 @@ TEST_F(Player, ARecordWithNegativeCoinsOrGoldIsDamagedAndANewPlayerStarts) {
     EXPECT_EQ(data.FileCount(), ++files);  // each damaged copy kept beside the new file
     EXPECT_TRUE(ctx.GetLog().Contains(engine::LogLevel::Error, c.reason));
     EXPECT_TRUE(ctx.GetLog().Contains(engine::LogLevel::Error, "moved to"));
+  }
+}
+
+// The mark of the welcome bonus lives in the preferences: when they were found damaged, a
+// returning player may have taken it already, so it is not offered again; a new player's is.
+TEST_F(Player, LostPreferencesOfAReturningPlayerCountTheBonusAsTaken) {
+  const std::string prefs = (data.File("PlayerData").parent_path().parent_path() / "prefs.json").string();
+  for (bool returning : {true, false}) {
+    SCOPED_TRACE(returning ? "returning player" : "new player");
+    std::filesystem::remove(data.File("PlayerData"));
+    if (returning) data.Write("PlayerData", PlayerData{700, true, true, false, "Back", 0});
+    { std::ofstream(prefs) << "{\"BONUS\": 1,"; }  // cut short
+    auto& preferences = ctx.Provide(std::make_unique<engine::Preferences>(prefs));
+    ASSERT_TRUE(preferences.WasDamaged());
+    player = scene.CreateObject("Again")->AddComponent<PlayerController>();
+    player->Load();
+    EXPECT_EQ(preferences.GetInt(PlayerController::BONUS_ID), returning ? 1 : 0);
+    EXPECT_EQ(engine::Preferences(prefs).GetInt(PlayerController::BONUS_ID), returning ? 1 : 0);  // and kept
   }
 }
 

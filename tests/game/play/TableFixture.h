@@ -52,6 +52,8 @@ struct Table {
   explicit Table(const Services& services = Headless) {
     ctx.GetLog().SetQuiet(true);
     services(ctx);
+    auto* sound = ctx.Find<engine::audio::AudioSystem>();
+    if (auto* null = sound ? dynamic_cast<engine::audio::NullAudioBackend*>(&sound->Backend()) : nullptr) null->Record();
     data.emplace(ctx);
     ctx.RegisterScene(kMainSceneIndex, "Main", BuildMainScene);
     scene = &ctx.LoadScene(kMainSceneIndex);
