@@ -1,6 +1,8 @@
 #include "engine/automation/ControlLookup.h"
 
 #include "engine/automation/Server.h"
+#include "engine/tween/Shortcuts.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -39,6 +41,17 @@ std::string WhyHidden(Context& context, const SceneObject& object) {
         return "hidden: scrolled out of " + o->Path();
   return "";
 }
+
+// An object on its way in or out (a popup growing, a screen fading) is not where a finger would
+// find it yet: a press now may land on it and the release miss it.
+std::string WhyStillOpening(const SceneObject& object) {
+  for (const SceneObject* o = &object; o; o = o->Parent()) {
+    if (tween::IsSettling(o->GetTransform())) return "still opening or closing: " + o->Path() + " is moving or growing";
+    if (auto* group = o->GetComponent<ui::CanvasGroup>(); group && tween::IsSettling(*group))
+      return "still opening or closing: " + o->Path() + " is fading";
+  }
+  return "";
+}
 }  // namespace
 
 std::vector<SceneObject*> FindByName(Context& context, const std::string& name) {
@@ -57,15 +70,33 @@ std::string WhyNotUsable(Context& context, const ui::Selectable& control) {
   const SceneObject& object = control.GetObject();
   if (std::string hidden = WhyHidden(context, object); !hidden.empty()) return hidden;
   if (!control.Enabled()) return "not interactable: the control is disabled";
+  // Before its own flags: a popup or a screen that fades in lets no touch through until it has.
+  if (std::string opening = WhyStillOpening(object); !opening.empty()) return opening;
   if (!control.IsInteractable()) return "not interactable";
   if (!ui::CanvasGroup::Resolve(object).blocksRaycasts) return "not interactable: its group lets touches through";
   ui::EventSystem* events = context.ActiveScene() ? ui::EventSystem::Current(*context.ActiveScene()) : nullptr;
   if (!events) return "not interactable: the scene has no event system";
   SceneObject* top = nullptr;
   SceneObject* target = events->PressTargetAt(object.GetComponent<ui::RectTransform>()->ScreenCenter(), &top);
-  if (target == &object) return "";
-  if (!top) return "covered: nothing at its centre catches touches";
-  return "covered by " + top->Path();
+  if (target != &object) return top ? "covered by " + top->Path() : "covered: nothing at its centre catches touches";
+  if (auto* button = dynamic_cast<const ui::Button*>(&control); button && !button->onClick.HasListeners())
+    return "not interactable: nothing listens to its clicks";
+  return "";
+}
+
+std::string WhyTheReleaseMisses(Context& context, const ui::Selectable& control, Vec2 at) {
+  ui::EventSystem* events = context.ActiveScene() ? ui::EventSystem::Current(*context.ActiveScene()) : nullptr;
+  if (!events) return "not interactable: the scene has no event system";
+  const SceneObject& object = control.GetObject();
+  if (SceneObject* pressed = events->PressedObject(); pressed != &object)
+    return "missed: the press went to " + (pressed ? pressed->Path() : std::string("nothing"));
+  for (ui::Canvas* canvas : ui::Canvas::RootCanvases(context)) canvas->UpdateLayout(context.GetScreen());
+  if (!object.GetComponent<ui::RectTransform>()->ScreenBounds().Contains(at))
+    return "still opening or closing: it moved from under the pointer between the press and the release";
+  SceneObject* top = nullptr;
+  if (events->PressTargetAt(at, &top) != &object) return "covered by " + (top ? top->Path() : std::string("nothing"));
+  if (!control.IsInteractable()) return "not interactable: it stopped reacting before the release";
+  return "";
 }
 
 ui::Selectable& ResolveControl(Context& context, const std::string& name, const std::string& kind,

@@ -13,9 +13,14 @@ namespace engine::automation {
 
 std::vector<SceneObject*> FindByName(Context& context, const std::string& name);
 
-// Why a pointer at the control's centre would not use it ("hidden …", "not interactable …",
-// "covered by …"), or an empty string when it would.
+// Why a pointer at the control's centre would not use it ("hidden …", "still opening …",
+// "not interactable …", "covered by …"), or an empty string when it would.
 std::string WhyNotUsable(Context& context, const ui::Selectable& control);
+
+// After a press at `at` meant for the control: why releasing there would not click it (the press
+// went elsewhere, the control moved away, something came over it, it stopped reacting), or an
+// empty string when it would.
+std::string WhyTheReleaseMisses(Context& context, const ui::Selectable& control, Vec2 at);
 
 // The one usable control named `name` that `pick` finds on its object (`kind` names such
 // controls in errors); throws Failure: not found, several, hidden, not interactable, covered.

@@ -16,6 +16,7 @@ namespace engine::automation {
 namespace {
 constexpr int kDragFrames = 10;
 constexpr float kDragOvershootPixels = 4;  // past the track's end, so the end value is met exactly
+constexpr float kValueTolerance = 1e-3f;   // of a slider's range: how near a drag must end to its value
 
 constexpr double kMaxPixels = 1e6;
 constexpr double kMaxFrames = 1e7;
@@ -76,6 +77,22 @@ Vec2 CentreOf(const ui::Selectable& control) {
   return control.GetObject().GetComponent<ui::RectTransform>()->ScreenCenter();
 }
 
+// Presses at `at` for the control and releases there; a failure says why, unless the release
+// clicked it.
+void ClickControl(Server& server, ui::Selectable& control, Vec2 at) {
+  Context& context = server.GetContext();
+  Ref<ui::Selectable> alive(&control);
+  Press(server, at);
+  std::string missed = alive ? WhyTheReleaseMisses(context, control, at) : "missed: the press took it away";
+  Release(server, at);
+  ui::EventSystem* events = Events(context);
+  // A control its own click takes down (an advertisement's close button) was clicked when the
+  // release was bound to click it.
+  const bool clicked = alive ? events && events->LastClicked() == &control.GetObject() : missed.empty();
+  if (clicked) return;
+  throw Failure(missed.empty() ? "missed: the release did not click it" : missed);
+}
+
 Json Step(Server& server, const Json& request) {
   if (request.contains("frames")) {
     const double frames = Number(request, "frames", 0, kMaxFrames);
@@ -92,14 +109,29 @@ Json Click(Server& server, const Json& request) {
   ui::Selectable& control = ResolveControl(server.GetContext(), Name(request), "control",
                                            [](SceneObject& o) { return o.GetComponent<ui::Selectable>(); });
   std::string path = control.GetObject().Path();
-  Tap(server, CentreOf(control));
+  ClickControl(server, control, CentreOf(control));
   return {{"clicked", path}};
 }
 
+// A tap on a control must reach it as a click would; a tap elsewhere goes to whatever lies there.
 Json TapAt(Server& server, const Json& request) {
   Vec2 at = Point(request);
-  Tap(server, at);
-  return {{"x", at.x}, {"y", at.y}};
+  Context& context = server.GetContext();
+  const Screen& screen = context.GetScreen();
+  if (!Rect{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)}.Contains(at))
+    throw Failure("off the screen: the point lies outside the window");
+  ui::EventSystem* events = Events(context);
+  SceneObject* target = events ? events->PressTargetAt(at) : nullptr;
+  Json answer = {{"x", at.x}, {"y", at.y}, {"target", target ? Json(target->Path()) : Json()}};
+  auto* control = target ? target->GetComponent<ui::Selectable>() : nullptr;
+  if (!control || !dynamic_cast<ui::PointerClickHandler*>(control)) {
+    Tap(server, at);
+    return answer;
+  }
+  if (std::string why = WhyNotUsable(context, *control); !why.empty() && !why.starts_with("covered"))
+    throw Failure(target->Path() + ": " + why);
+  ClickControl(server, *control, at);
+  return answer;
 }
 
 Json Type(Server& server, const Json& request) {
@@ -108,8 +140,8 @@ Json Type(Server& server, const Json& request) {
       server.GetContext(), Name(request), "input field", [](SceneObject& o) { return o.GetComponent<ui::InputField>(); }));
   if (field.readOnly) throw Failure("not interactable: " + field.GetObject().Path() + " is read-only");
   Ref<ui::InputField> alive(&field);
-  Tap(server, CentreOf(field));
-  if (!alive || !field.IsFocused()) throw Failure("the field did not take the focus");
+  ClickControl(server, field, CentreOf(field));
+  if (!alive || !field.IsFocused()) throw Failure("not interactable: the field did not take the focus");
   // One backspace per character clears the old text whether or not the focus selected it all.
   std::string typed;
   for (char c : field.GetText())
@@ -125,6 +157,7 @@ Json Drag(Server& server, const Json& request) {
   auto& slider = static_cast<ui::Slider&>(ResolveControl(
       server.GetContext(), Name(request), "slider", [](SceneObject& o) { return o.GetComponent<ui::Slider>(); }));
   Ref<ui::Slider> alive(&slider);
+  ui::EventSystem* events = Events(server.GetContext());
   float lo = std::min(slider.minValue, slider.maxValue), hi = std::max(slider.minValue, slider.maxValue);
   float target = std::clamp(value, lo, hi);
   ui::RectTransform* handle = slider.handleRect.Get();
@@ -133,6 +166,11 @@ Json Drag(Server& server, const Json& request) {
   if ((target == lo || target == hi) && glm::length(move) > 0)
     move += glm::normalize(move) * kDragOvershootPixels;
   Press(server, from);
+  if (!alive || !events || events->PressedObject() != &slider.GetObject()) {
+    SceneObject* pressed = events ? events->PressedObject() : nullptr;
+    Release(server, from);
+    throw Failure("missed: the press went to " + (pressed ? pressed->Path() : std::string("nothing")));
+  }
   auto& input = input::Input::Of(server.GetContext());
   for (int i = 1; i <= kDragFrames && alive; ++i) {
     input.QueuePointerMove(from + move * (static_cast<float>(i) / kDragFrames));
@@ -140,6 +178,10 @@ Json Drag(Server& server, const Json& request) {
   }
   Release(server, from + move);
   if (!alive) return {{"value", nullptr}};
+  const float tolerance = slider.wholeNumbers ? 0.5f : kValueTolerance * (hi - lo);
+  if (std::abs(slider.Value() - target) > tolerance)
+    throw Failure("missed: the slider stopped at " + std::to_string(slider.Value()) + " on its way to " +
+                  std::to_string(target));
   return {{"value", slider.Value()}};
 }
 

@@ -180,12 +180,29 @@ int StopTweens(const Transform& target, bool complete) {
 
 int StopTweens(const ui::RectTransform& target, bool complete) { return StopTweens(target.GetTransform(), complete); }
 
-int StopTweens(const Object& target, bool complete) {
+namespace {
+// The tweener of the target's context, when one was made.
+Tweener* TweenerOf(const Object& target) {
   Context* context = Context::Current();
   if (auto* component = dynamic_cast<const Component*>(&target)) context = &component->GetContext();
   if (auto* object = dynamic_cast<const SceneObject*>(&target)) context = &object->GetScene().GetContext();
-  Tweener* tweener = context ? context->Find<Tweener>() : nullptr;
+  return context ? context->Find<Tweener>() : nullptr;
+}
+}  // namespace
+
+int StopTweens(const Object& target, bool complete) {
+  Tweener* tweener = TweenerOf(target);
   return tweener ? tweener->Stop(KeyOf(target), complete) : 0;
+}
+
+bool IsSettling(const Transform& target) {
+  Tweener* tweener = ContextOf(target).Find<Tweener>();
+  return tweener && tweener->Settling(KeyOf(target));
+}
+
+bool IsSettling(const Object& target) {
+  Tweener* tweener = TweenerOf(target);
+  return tweener && tweener->Settling(KeyOf(target));
 }
 
 }  // namespace engine::tween

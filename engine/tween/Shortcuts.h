@@ -51,4 +51,9 @@ int StopTweens(const Transform& target, bool complete = false);
 int StopTweens(const ui::RectTransform& target, bool complete = false);
 int StopTweens(const Object& target, bool complete = false);  // any other target
 
+// Whether a tween of the target runs that will end (an endless loop does not count): the target
+// is still on its way somewhere.
+bool IsSettling(const Transform& target);
+bool IsSettling(const Object& target);  // any other target
+
 }  // namespace engine::tween

@@ -37,6 +37,11 @@ int Tweener::RunningCount() const {
   return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->IsOver(); }));
 }
 
+bool Tweener::Settling(const void* targetKey) const {
+  return std::any_of(tweens_.begin(), tweens_.end(),
+                     [targetKey](const auto& t) { return !t->IsOver() && t->targetKey == targetKey && t->loops >= 0; });
+}
+
 void Tweener::Step() {
   const Time& time = context_.GetTime();
   auto snapshot = tweens_;

@@ -26,6 +26,9 @@ class Tweener {
   // callbacks when `complete`. Returns how many were stopped.
   int Stop(const void* targetKey, bool complete);
   int RunningCount() const;
+  // Whether a tween of the target key runs that will come to an end (waiting out its delay
+  // included): something is still opening, closing or moving. Endless loops do not count.
+  bool Settling(const void* targetKey) const;
   // Draws of the shakes (seeded, separate from the game's random source).
   Random& GetRandom() { return random_; }
 

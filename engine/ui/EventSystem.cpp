@@ -109,6 +109,7 @@ void EventSystem::Press() {
   pointer_.delta = {0, 0};
   pointer_.dragging = false;
   pointer_.eligibleForClick = true;
+  clicked_.Reset();
   // A press outside the selected control takes the selection away.
   Component* selected = selected_.Get();
   if (HandlerObject<SelectHandler>(over) != (selected ? &selected->GetObject() : nullptr)) SetSelected(nullptr);
@@ -137,8 +138,10 @@ void EventSystem::Move() {
 void EventSystem::Release() {
   SceneObject* over = TopMost(*this, pointer_.position);
   Execute<PointerDownHandler>(pressed_, [this](PointerDownHandler& h) { h.OnPointerUp(pointer_); });
-  if (pointer_.eligibleForClick && pressed_ && HandlerObject<PointerClickHandler>(over) == pressed_.Get())
+  if (pointer_.eligibleForClick && pressed_ && HandlerObject<PointerClickHandler>(over) == pressed_.Get()) {
+    clicked_ = pressed_;
     Execute<PointerClickHandler>(pressed_, [this](PointerClickHandler& h) { h.OnPointerClick(pointer_); });
+  }
   if (pointer_.dragging) Execute<DragHandler>(drag_, [this](DragHandler& h) { h.OnEndDrag(pointer_); });
   CancelPointer();
 }

@@ -42,6 +42,8 @@ class EventSystem final : public Component {
   void SetSelected(Component* component);
   // The object holding the press in progress, or none.
   SceneObject* PressedObject() const { return pressed_.Get(); }
+  // The object the last release clicked, or none; every press clears it.
+  SceneObject* LastClicked() const { return clicked_.Get(); }
 
  protected:
   void Update() override;
@@ -57,6 +59,7 @@ class EventSystem final : public Component {
   bool pointerDown_ = false;
   Ref<SceneObject> pressed_;  // handles presses or clicks
   Ref<SceneObject> drag_;     // handles drags
+  Ref<SceneObject> clicked_;  // handles clicks
   Ref<Component> selected_;   // a SelectHandler
 };
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <stdexcept>
@@ -22,8 +23,13 @@ constexpr double kThrowLimit = 60;       // longest wait from a pull to the resu
 constexpr int kTurnsPerVisitToMenu = 8;  // now and then the robot goes back to choose a board
 constexpr long long kMostStake = 5000;   // keeps a lucky run's coins far from any limit
 constexpr double kAdLimit = 30;          // longest wait for an advertisement's countdown
-// How often a turn also cancels a bet, shuffles the dice, or pauses, before the pull.
+// How often a turn also cancels a bet, shuffles the dice, or pauses, before the pull; leaves
+// through the pause screen before the pull or after a RESTART; and tries to tap, stake and
+// pause while the dice fly and again once they rest.
 constexpr double kOftenCancelled = 0.1, kOftenShuffled = 0.1, kOftenPaused = 0.05;
+constexpr double kOftenLeftBeforeThePull = 0.02, kOftenLeftAfterRestart = 0.5;
+constexpr double kOftenTriedInFlight = 0.3, kOftenTriedAtRest = 0.3;
+constexpr double kLongestFlightTry = 0.6;  // seconds after the pull within which a try in flight comes
 constexpr int kPurseRefill = 1000;
 const char* const kColors[] = {"RED", "GREEN", "WHITE", "BLUE", "PINK", "YELLOW"};
 
@@ -48,11 +54,18 @@ class Robot {
   void Play(int turns) {
     summary_.coinsBefore = State().at("coins").get<long long>();
     summary_.potsBefore = Pots(State());
-    for (int turn = 0; turn < turns; ++turn) {
-      if (turn % kTurnsPerVisitToMenu == 0) ChooseBoardFromTheMainMenu();
-      PlayTurn();
+    ChooseBoardFromTheMainMenu();
+    while (summary_.turns < turns) {
+      if (!PlayTurn()) {  // left through the pause screen: a board is chosen again
+        if (State().value("screen", Json()) == "LevelMenu") ChooseBoard();
+        else ChooseBoardFromTheMainMenu();
+        continue;
+      }
       ++summary_.turns;
-      LeaveTheResult(turn + 1 < turns && (turn + 1) % kTurnsPerVisitToMenu != 0);
+      const bool last = summary_.turns == turns;
+      const bool toTheMenu = summary_.turns % kTurnsPerVisitToMenu == 0;
+      LeaveTheResult(!last && !toTheMenu);
+      if (!last && toTheMenu) ChooseBoardFromTheMainMenu();
     }
     Json last = State();
     summary_.coinsAfter = last.at("coins").get<long long>();
@@ -115,7 +128,11 @@ class Robot {
     Click("Play");
     UntilScreen("Reward");
     Click("btnPlay");
-    state = UntilScreen("LevelMenu");
+    ChooseBoard();
+  }
+
+  void ChooseBoard() {
+    Json state = UntilScreen("LevelMenu");
     std::vector<int> open;
     for (const Json& board : state.at("boards"))
       if (!board.value("isLock", true)) open.push_back(board.at("index").get<int>());
@@ -136,10 +153,16 @@ class Robot {
     UntilScreen("InGame");
   }
 
+  // Taps the colour and remembers where it lies on the screen, for the taps during the throw.
+  void TapColor(const std::string& color) {
+    const Json tapped = Send({{"cmd", "tap_color"}, {"color", color}});
+    points_[color] = {tapped.at("x").get<double>(), tapped.at("y").get<double>()};
+  }
+
   // One colour tapped and a stake typed and confirmed, with every refusal answered as a player
   // would: OK, then cancel the panel if it is still open.
   void Stake(const std::string& color, bool premium, long long pot) {
-    Send({{"cmd", "tap_color"}, {"color", color}});
+    TapColor(color);
     Until([](const Json& s) { return s.value("inGameState", "") == "PLACEBET"; }, 1, "the stake panel of " + color);
     Step(0.2);
     Json state = State();
@@ -168,7 +191,7 @@ class Robot {
     for (const auto& [color, bet] : state.at("bets").items())
       if (bet.value("hasBet", false)) staked.push_back(color);
     if (staked.empty()) return;
-    Send({{"cmd", "tap_color"}, {"color", staked[std::size_t(Pick(0, int(staked.size()) - 1))]}});
+    TapColor(staked[std::size_t(Pick(0, int(staked.size()) - 1))]);
     Until([](const Json& s) { return s.value("inGameState", "") == "PLACEBET"; }, 1, "the stake panel");
     Step(0.2);
     Click("btnCancelBet");
@@ -183,20 +206,63 @@ class Robot {
     Step(0.5);
   }
 
+  // The advertisement that may come with the pause screen is watched and closed.
+  void WatchTheAdvertisement() {
+    Json state = State();
+    if (!state.contains("ad") || !state["ad"].value("shown", false)) return;
+    Until([](const Json& s) { return s["ad"].value("watched", false); }, kAdLimit, "the advertisement's countdown");
+    Click("btnCloseAd");
+  }
+
   // The pause screen and back; the advertisement that may come with it is watched and closed.
   void PauseAndResume() {
     Click("Pause");
     ++summary_.pauses;
     Step(kFade);
-    Json state = State();
-    if (state.contains("ad") && state["ad"].value("shown", false)) {
-      Until([](const Json& s) { return s["ad"].value("watched", false); }, kAdLimit, "the advertisement's countdown");
-      Click("btnCloseAd");
-    }
+    WatchTheAdvertisement();
     UntilScreen("Pause");
     Click("Resume");
     Until([](const Json& s) { return s.value("inGameState", "") == "PULLTRIGGER"; }, kScreenChange, "the turn again");
     UntilScreen("InGame");
+  }
+
+  // From the pull on, every way to a stake is closed and the pause too: the board refuses taps
+  // on colours and ignores a finger's tap on one, the stake panel's controls are not there, the
+  // pause button does not react. Anything taken is a fault of the game.
+  void TryToStakeAndPause(const std::string& when) {
+    const Json before = State();
+    if (before.value("screen", Json()) != "InGame" || PopupShown(before)) return;
+    const std::string color = kColors[Pick(0, 5)];
+    Refused({{"cmd", "tap_color"}, {"color", color}}, when);
+    if (auto point = points_.find(color); point != points_.end()) {
+      // Whatever lies there now (the camera has moved) may take or refuse it; the turn must not.
+      server_.HandleRequest({{"cmd", "tap"}, {"x", point->second.first}, {"y", point->second.second}});
+      Step(0.1);
+      if (State().value("inGameState", "") != before.value("inGameState", ""))
+        throw Stop("the board took a finger's tap on " + color + " " + when);
+    }
+    for (const char* control : {"btnEnterAmount", "btnOK", "btnCancelBet", "Pause"})
+      Refused({{"cmd", "click"}, {"name", control}}, when);
+    ++summary_.triedInThrow;
+    const Json after = State();
+    for (const char* key : {"coins", "totalBetAmount", "bets", "inGameState"})
+      if (after.at(key) != before.at(key)) throw Stop(std::string(key) + " changed by a refused request " + when);
+  }
+  void Refused(const Json& request, const std::string& when) {
+    if (server_.HandleRequest(request).value("ok", false))
+      throw Stop(request.dump() + " was taken " + when + ": stakes and the pause are closed once the dice are thrown");
+  }
+
+  // The pause screen, and away from the turn: the stakes come back.
+  void PauseAndLeave() {
+    Click("Pause");
+    Step(kFade);
+    WatchTheAdvertisement();
+    UntilScreen("Pause");
+    const bool toTheMenu = Chance(0.5);
+    Click(toTheMenu ? "MainMenu" : "LevelMenu");
+    ++summary_.leftTurns;
+    UntilScreen(toTheMenu ? "MainMenu" : "LevelMenu");
   }
 
   void Pull() {
@@ -204,16 +270,29 @@ class Robot {
     else Send({{"cmd", "drag"}, {"name", "pullSlider"}, {"value", 1}});
   }
 
-  // Pulls, and pulls again after each RESTART, until the result screen comes up.
-  Json ThrowUntilTheResult() {
+  static bool AllAtRest(const Json& state) {
+    for (const Json& die : state.at("dice"))
+      if (!die.value("isReady", false) || !die.value("isInFullStop", false)) return false;
+    return true;
+  }
+  static bool Read(const Json& s) {
+    return s.value("screen", Json()) == "GameOver" || (PopupShown(s) && s["popup"].value("title", "") == "TRY AGAIN");
+  }
+
+  // Pulls, and pulls again after each RESTART, until the result screen comes up; or leaves the
+  // turn through the pause screen after a RESTART (an empty answer).
+  std::optional<Json> ThrowUntilTheResult() {
     Pull();
     for (;;) {
-      Json state = Until(
-          [](const Json& s) {
-            return s.value("screen", Json()) == "GameOver" ||
-                   (PopupShown(s) && s["popup"].value("title", "") == "TRY AGAIN");
-          },
-          kThrowLimit, "the dice to be read");
+      if (Chance(kOftenTriedInFlight)) {
+        Step(std::uniform_real_distribution<double>(0, kLongestFlightTry)(random_));
+        TryToStakeAndPause("while the dice fly");
+      }
+      if (Chance(kOftenTriedAtRest)) {
+        Until([](const Json& s) { return AllAtRest(s) || Read(s); }, kThrowLimit, "the dice to rest");
+        TryToStakeAndPause("with the dice at rest");
+      }
+      Json state = Until(Read, kThrowLimit, "the dice to be read");
       if (state.value("screen", Json()) == "GameOver") {
         Step(kFade);
         return State();
@@ -224,11 +303,16 @@ class Robot {
       Until([](const Json& s) { return !PopupShown(s) && s.value("inGameState", "") == "PULLTRIGGER"; }, 1,
             "the retry");
       Step(0.3);
+      if (Chance(kOftenLeftAfterRestart)) {
+        PauseAndLeave();
+        return std::nullopt;
+      }
       Pull();
     }
   }
 
-  void PlayTurn() {
+  // One turn, to its result screen (true) or left through the pause screen (false).
+  bool PlayTurn() {
     Json start = UntilScreen("InGame");
     const int index = start.at("boardIndex").get<int>();
     const long long coinsBefore = start.at("coins").get<long long>();
@@ -245,14 +329,37 @@ class Robot {
     for (const auto& [color, bet] : staked.at("bets").items())
       if (bet.value("hasBet", false)) book[color] = bet.at("betAmount").get<long long>();
     const long long total = staked.at("totalBetAmount").get<long long>();
-    Json result = ThrowUntilTheResult();
-    Account(index, coinsBefore, before, book, total, result);
+    std::optional<Json> result;
+    if (!Chance(kOftenLeftBeforeThePull)) result = ThrowUntilTheResult();
+    else PauseAndLeave();
+    if (!result) {
+      AccountLeft(index, coinsBefore, before);
+      return false;
+    }
+    Account(index, coinsBefore, before, book, total, *result);
     if (ledger_) {
       Json pots = Json::object();
-      for (const Json& board : result.at("boards")) pots[board.at("name").get<std::string>()] = board.at("currentMoney");
-      *ledger_ << Json{{"turn", summary_.turns + 1}, {"board", index}, {"coins", result.at("coins")}, {"pots", pots}}.dump()
+      for (const Json& board : result->at("boards")) pots[board.at("name").get<std::string>()] = board.at("currentMoney");
+      *ledger_ << Json{{"turn", summary_.turns + 1}, {"board", index}, {"coins", result->at("coins")}, {"pots", pots}}.dump()
                << std::endl;
     }
+    return true;
+  }
+
+  // A turn left before it was paid gives every stake back and leaves the pot as it was.
+  void AccountLeft(int index, long long coinsBefore, Board before) {
+    const Json state = State();
+    const long long coins = state.at("coins").get<long long>();
+    const Board after = BoardOf(state, index);
+    if (coins == coinsBefore && after.pot == before.pot) return;
+    Imbalance("a turn left through the pause on board " + std::to_string(index) + ": coins " +
+              std::to_string(coinsBefore) + " -> " + std::to_string(coins) + ", pot " + std::to_string(before.pot) +
+              " -> " + std::to_string(after.pot));
+  }
+  void Imbalance(const std::string& what) {
+    if (!summary_.booksBalanced) return;
+    summary_.booksBalanced = false;
+    summary_.firstImbalance = what;
   }
 
   // The books of one turn, from what was staked and what the dice show.
@@ -285,15 +392,12 @@ class Robot {
                           result.at("prizeGiven").get<long long>() == won &&
                           result.at("prizeTaken").get<long long>() == lost && win == (lost < won) &&
                           draw == (lost == won);
-    if (!balanced && summary_.booksBalanced) {
-      summary_.booksBalanced = false;
-      summary_.firstImbalance = "turn " + std::to_string(summary_.turns + 1) + " on board " + std::to_string(index) +
-                                ": coins " + std::to_string(coinsBefore) + " -> " + std::to_string(coinsAfter) +
-                                ", pot " + std::to_string(before.pot) + " -> " + std::to_string(after.pot) +
-                                ", staked " + Json(book).dump() + ", dice " + result.at("dice").dump() +
-                                ", prizeGiven " + result.at("prizeGiven").dump() + ", prizeTaken " +
-                                result.at("prizeTaken").dump();
-    }
+    if (!balanced)
+      Imbalance("turn " + std::to_string(summary_.turns + 1) + " on board " + std::to_string(index) + ": coins " +
+                std::to_string(coinsBefore) + " -> " + std::to_string(coinsAfter) + ", pot " +
+                std::to_string(before.pot) + " -> " + std::to_string(after.pot) + ", staked " + Json(book).dump() +
+                ", dice " + result.at("dice").dump() + ", prizeGiven " + result.at("prizeGiven").dump() +
+                ", prizeTaken " + result.at("prizeTaken").dump());
   }
 
   static Board BoardOf(const Json& state, int index) {
@@ -312,6 +416,7 @@ class Robot {
   std::mt19937_64 random_;
   AutoplaySummary& summary_;
   std::ostream* ledger_;
+  std::map<std::string, std::pair<double, double>> points_;  // screen points of the colours tapped
 };
 
 }  // namespace
@@ -325,6 +430,8 @@ Json AutoplaySummary::ToJson() const {
                {"cancelledBets", cancelledBets},
                {"shuffles", shuffles},
                {"pauses", pauses},
+               {"leftTurns", leftTurns},
+               {"triedInThrow", triedInThrow},
                {"purseRefills", purseRefills},
                {"potRefills", potRefills},
                {"coinsBefore", coinsBefore},

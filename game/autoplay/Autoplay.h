@@ -3,9 +3,12 @@
 // (clicks, taps on colours, typed stakes, pulls), as an outside driver would play them. Its
 // choices come from its own seeded source: random boards, colours and stakes, now and then a bet
 // cancelled, the dice shuffled or the game paused and resumed, instant or dragged pulls, RESTART
-// when the dice cannot be read. Each turn's books are checked against what the
-// driver staked and what the dice show:
-//   coins' change + pot's change = 0, apart from the refills of an empty purse and a dry pot.
+// when the dice cannot be read, a turn left through the pause screen before the pull or after a
+// RESTART, and taps, stakes and the pause tried while the dice fly and once they rest (each must
+// be refused or ignored). Each turn's books are checked against what the driver staked and what
+// the dice show:
+//   coins' change + pot's change = 0, apart from the refills of an empty purse and a dry pot;
+// a turn left before it was paid gives every stake back and leaves the pot as it was.
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -18,6 +21,8 @@ struct AutoplaySummary {
   int wins = 0, draws = 0, losses = 0;
   int restarts = 0;
   int cancelledBets = 0, shuffles = 0, pauses = 0;  // the robot's detours before a pull
+  int leftTurns = 0;     // left through the pause screen before they were paid; not in `turns`
+  int triedInThrow = 0;  // rounds of taps, stakes and a pause tried after the pull, all refused
   int purseRefills = 0, potRefills = 0;
   long long coinsBefore = 0, coinsAfter = 0;
   std::vector<long long> potsBefore, potsAfter;  // by board index

@@ -65,6 +65,7 @@ void BoardController::RemoveClickBoardListener() {
 
 void BoardController::OnClickBoard() {
   if (UIHelper::IsOverUI() || !mainCamera) return;
+  if (gameManger && gameManger->inGameController && gameManger->inGameController->stakesClosed()) return;
   const engine::Vec2 pointer = engine::input::Input::Of(GetContext()).MousePosition();
   const engine::render::Ray ray = mainCamera->ScreenPointToRay(engine::Vec3(pointer, 0));
   auto hit = GetScene().System<engine::physics::PhysicsWorld>().Raycast(

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/Rigidbody.h"
 #include "game/play/Cube.h"
 
 bool CubeController::IsCubeResultDone() const {
@@ -19,4 +20,12 @@ void CubeController::SetCubeValidity() {
 
 void CubeController::Reset() {
   for (Cube* c : cubes) c->isValid = false;
+}
+
+void CubeController::StopCubes() {
+  for (Cube* c : cubes) {
+    if (!c->rigidBody) continue;
+    c->rigidBody->SetVelocity({0, 0, 0});
+    c->rigidBody->SetAngularVelocity({0, 0, 0});
+  }
 }

@@ -19,4 +19,7 @@ class CubeController : public engine::Component {
   void SetCubeValidity();
   // No die valid; the dice do not move.
   void Reset();
+  // Every die stops where it is: a throw that ends unread leaves nothing rolling once the dice
+  // are put back.
+  void StopCubes();
 };

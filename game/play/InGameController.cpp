@@ -130,6 +130,7 @@ void InGameController::StartFreshTurn() {
   if (gm.boardController) gm.boardController->Reset();
   if (gm.betController) gm.betController->ResetAllBets();
   endTurn = false;
+  _stakesClosed = false;
   const int index = gm.levelMenuController ? gm.levelMenuController->boardIndex() : -1;
   if (gm.boardController) gm.boardController->SetBoardTexture(index);
   if (gm.marketDataController) {
@@ -230,6 +231,7 @@ void InGameController::OnPullSlider(float value) {
     UsableButton::Set(inGameView->btnPause, false);
     SetShown(inGameView->btnBack, false);
     _startGame = true;
+    _stakesClosed = true;
   }
   const float now = static_cast<float>(GetContext().GetTime().Now());
   if (now > timer + timerDelay) {
@@ -277,6 +279,7 @@ ColorType InGameController::SelectedColor() const {
 }
 
 void InGameController::ShowEnterAmount() {
+  if (_stakesClosed) return;
   const std::int32_t stake = gameManager->betController->GetBetAmount(SelectedColor());
   inGameView->ShowEnterAmount(true);
   SetInGameState(State::PLACEBET);
@@ -334,6 +337,7 @@ void InGameController::Refuse(const std::string& message, bool withCancel, std::
 
 void InGameController::OnClickOKBet() {
   Play(kClick);
+  if (_stakesClosed) return;
   const auto read = ReadBack(inGameView->txtAmount);
   if (!read) return;
   const std::int32_t a = *read;
@@ -389,6 +393,7 @@ void InGameController::OnClickCancel() {
 
 void InGameController::OnCancelBet() {
   Play(kClick);
+  if (_stakesClosed) return;
   const ColorType color = SelectedColor();
   BetController& bets = *gameManager->betController;
   PlayerController& player = *gameManager->playerController;
@@ -445,6 +450,15 @@ void InGameController::OnRestartCube() {
   SetInGameState(State::PULLTRIGGER);
   if (gameManager->inputController) gameManager->inputController->OnReset.Invoke();
   endTurn = false;
+}
+
+void InGameController::LeaveTurn() {
+  if (!_stakesClosed) return;
+  StopAllRoutines();  // the result check
+  _startGame = false;
+  if (gameManager->cubeController) gameManager->cubeController->Reset();
+  if (gameManager->inputController) gameManager->inputController->OnReset.Invoke();
+  if (gameManager->cubeController) gameManager->cubeController->StopCubes();
 }
 
 std::vector<Cube*> InGameController::FilterCubeList() const {

@@ -44,6 +44,13 @@ class InGameController : public BasicController {
   bool startGame() const { return _startGame; }
   // For throws read outside a turn (the throw simulation); a turn sets it by its pull.
   void SetStartGame(bool reading) { _startGame = reading; }
+  // From the pull that sets the dice moving until the next fresh turn the board takes no tap
+  // and no stake is placed, raised or cancelled: a stake on a throw already under way could be
+  // taken and never paid, or paid after the stakes were handed back.
+  bool stakesClosed() const { return _stakesClosed; }
+  // The turn is left for good through the pause screen: a throw under way ends unread (no result
+  // check runs for it, the dice go back into the holder).
+  void LeaveTurn();
 
   void Initialize() override;
   void OnEnter() override;
@@ -106,4 +113,5 @@ class InGameController : public BasicController {
   void Refuse(const std::string& message, bool withCancel, std::function<void()> onOk);
 
   bool _startGame = false;
+  bool _stakesClosed = false;
 };

@@ -9,6 +9,7 @@
 #include "game/core/UIManager.h"
 #include "game/economy/PlayerController.h"
 #include "game/online/AdManager.h"
+#include "game/play/InGameController.h"
 #include "game/play/PauseView.h"
 
 void PauseController::Awake() {
@@ -39,8 +40,11 @@ void PauseController::AddListener() {
 void PauseController::OnExit() {
   BasicController::OnExit();
   pauseView->Hide([this] { ShowNextMenu(); });
-  // Leaving the turn for good: its stakes come back (saved with the next save).
-  if (UIType != GameState::InGame && gameManager->playerController) gameManager->playerController->ReturnBet();
+  // Leaving the turn for good: a throw under way ends, and the stakes come back (saved with the
+  // next save).
+  if (UIType == GameState::InGame) return;
+  if (gameManager->inGameController) gameManager->inGameController->LeaveTurn();
+  if (gameManager->playerController) gameManager->playerController->ReturnBet();
 }
 
 void PauseController::OnClickHome() { OnClickDefault(GameState::MainMenu, 0.2f); }

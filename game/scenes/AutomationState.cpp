@@ -101,8 +101,10 @@ void AddGameFields(engine::Context& context, Json& state) {
   GameManager* gameManager = Find<GameManager>(context);
   if (!gameManager) return;
   state["gameState"] = std::string(GameStateName(gameManager->currentState()));
-  if (const InGameController* turn = gameManager->inGameController)
+  if (const InGameController* turn = gameManager->inGameController) {
     state["inGameState"] = std::string(InGameController::InGameStateName(turn->currentState));
+    state["stakesClosed"] = turn->stakesClosed();
+  }
   if (const PlayerController* player = gameManager->playerController) AddPlayer(state, *player);
   if (const LevelMenuController* levels = gameManager->levelMenuController) state["boardIndex"] = levels->boardIndex();
   if (const MarketDataController* boards = gameManager->marketDataController) state["boards"] = Boards(*boards);
@@ -117,6 +119,9 @@ engine::Vec2 ColourPoint(engine::Context& context, const std::string& name) {
   using engine::automation::Failure;
   const std::optional<ColorType> color = ColorTypeFromName(name);
   if (!color || *color == ColorType::NONE) throw Failure("no colour of the board is named " + name);
+  GameManager* gameManager = Find<GameManager>(context);
+  if (gameManager && gameManager->inGameController && gameManager->inGameController->stakesClosed())
+    throw Failure("not interactable: the board takes no taps, the stakes are closed until the next turn");
   BoardController* board = Find<BoardController>(context);
   engine::render::Camera* camera = engine::render::Camera::Main(context);
   engine::SceneObject* collider = board ? board->colorColliderPosition[std::size_t(*color)] : nullptr;
@@ -134,6 +139,15 @@ engine::Vec2 ColourPoint(engine::Context& context, const std::string& name) {
   const auto covering = events ? events->RaycastAll(point) : std::vector<engine::SceneObject*>{};
   if (!covering.empty()) throw Failure(name + " is covered by " + covering.front()->Path());
   return point;
+}
+
+// Whether the last board tap chose the colour and opened its stake panel.
+bool BoardTook(engine::Context& context, const std::string& name) {
+  GameManager* gameManager = Find<GameManager>(context);
+  const InGameController* turn = gameManager ? gameManager->inGameController : nullptr;
+  const BoardController* board = gameManager ? gameManager->boardController : nullptr;
+  return turn && board && turn->currentState == InGameController::InGameState::PLACEBET &&
+         ColorTypeName(board->selectedType) == name;
 }
 
 // The built-in advertisement over the game, so that a driver knows to wait and close it.
@@ -158,6 +172,9 @@ void AddGameState(engine::automation::Server& server) {
     const std::string color = request.at("color").get<std::string>();
     const engine::Vec2 point = ColourPoint(*context, color);
     Json tapped = s->HandleRequest({{"cmd", "tap"}, {"x", point.x}, {"y", point.y}});
-    return {{"color", color}, {"x", point.x}, {"y", point.y}, {"tapped", tapped.value("ok", false)}};
+    if (!tapped.value("ok", false)) throw engine::automation::Failure(tapped.value("error", "the tap failed"));
+    if (!BoardTook(*context, color))
+      throw engine::automation::Failure("ignored: the board did not open the stake panel for " + color);
+    return {{"color", color}, {"x", point.x}, {"y", point.y}};
   });
 }

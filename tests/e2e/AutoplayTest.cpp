@@ -25,6 +25,10 @@ TEST(Autoplay, AThousandTurnsEndWithoutErrorAndEveryTurnKeepsTheBooks) {
   EXPECT_GT(summary.cancelledBets, 0);
   EXPECT_GT(summary.shuffles, 0);
   EXPECT_GT(summary.pauses, 0);
+  // Taps, stakes and the pause tried after the pull were all refused (a taken one stops the
+  // run), and the turns left through the pause screen gave their stakes back.
+  EXPECT_GT(summary.triedInThrow, 0);
+  EXPECT_GT(summary.leftTurns, 0);
   EXPECT_GT(summary.paidBack, 0);
   EXPECT_EQ(summary.potsBefore.size(), summary.potsAfter.size());
 }

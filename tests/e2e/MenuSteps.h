@@ -45,9 +45,21 @@ inline std::string Refusal(GameHarness& game, const std::string& control) {
 
 inline GameHarness::Json Popup(GameHarness& game) { return game.State()["popup"]; }
 
-// Answers the message box with one of its buttons and lets it vanish.
+// Clicks the control as a driver does: while it is still opening, waits a little and tries again.
+inline GameHarness::Json ClickWhenOpen(GameHarness& game, const std::string& control, double seconds = 2) {
+  GameHarness::Json answer;
+  for (double waited = 0;; waited += 0.05) {
+    answer = game.Send({{"cmd", "click"}, {"name", control}});
+    if (answer.value("ok", false) || !answer.value("error", "").starts_with("still opening") || waited >= seconds) break;
+    game.Step(0.05);
+  }
+  EXPECT_EQ(answer["ok"], true) << control << ": " << answer.dump();
+  return answer;
+}
+
+// Answers the message box with one of its buttons once it has opened, and lets it vanish.
 inline void Answer(GameHarness& game, const std::string& button) {
-  game.Ok({{"cmd", "click"}, {"name", button}});
+  ClickWhenOpen(game, button);
   game.Step(0.4);
 }
 

@@ -63,7 +63,7 @@ TEST(ScreenTransition, ASecondClickDuringTheFadeOutDoesNothing) {
   game.Ok({{"cmd", "click"}, {"name", "MainMenuPanel/btnNext"}});
   Json again = game.Send({{"cmd", "click"}, {"name", "MainMenuPanel/btnNext"}});
   EXPECT_FALSE(again["ok"]);
-  EXPECT_EQ(again["error"].get<std::string>().rfind("not interactable", 0), 0u) << again.dump();
+  EXPECT_EQ(again["error"].get<std::string>().rfind("still opening or closing", 0), 0u) << again.dump();
   game.Step(0.5);
   EXPECT_EQ(game.State()["gameState"], "Store");
   EXPECT_EQ(game.Plays("Audio/SFX/MouseClick"), 1);

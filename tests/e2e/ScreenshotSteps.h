@@ -43,10 +43,13 @@ inline HarnessOptions WindowedAt(ScreenSize size, HarnessOptions options) {
 
 // Lets the fades and the box animations of the last change finish: 1.2 s of the game's real-time
 // clock. A windowed frame's step is cut short when the machine is slow, so the wall clock alone
-// could give them less.
+// could give them less; and a loaded machine can spend the 1.2 s on one frame, which leaves an
+// animation started by the end of another (the box grows once it has faded in) unplayed.
 inline void Settle(GameHarness& game) {
+  constexpr int kFewestFrames = 6;
   const double until = game.Context().GetTime().UnscaledNow() + 1.2;
-  while (game.Context().GetTime().UnscaledNow() < until) game.Server().RunFrame();
+  for (int frames = 0; frames < kFewestFrames || game.Context().GetTime().UnscaledNow() < until; ++frames)
+    game.Server().RunFrame();
 }
 
 // Writes the window's frame to build/screenshots/<name>.png and reads it back.

@@ -17,6 +17,7 @@
 #include "game/economy/MarketDataController.h"
 #include "game/play/GameOverController.h"
 #include "game/play/InGameController.h"
+#include "game/play/InputController.h"
 
 namespace {
 
@@ -423,13 +424,14 @@ TEST(Turn, APotRunDryIsRefilledAtOnceAndSaved) {
 }
 
 // The pause button of the turn: back to the turn changes nothing, leaving for the main menu
-// gives the stakes back.
+// gives the stakes back, and leaving for the board selection also empties the book and puts the
+// chips back.
 TEST(Turn, PausingInPlaceBetThenResumingOrLeaving) {
   struct Case {
     const char* button;
     const char* screen;
     int coins;
-  } cases[] = {{"Resume", "InGame", 4700}, {"MainMenu", "MainMenu", 5000}};
+  } cases[] = {{"Resume", "InGame", 4700}, {"MainMenu", "MainMenu", 5000}, {"LevelMenu", "LevelMenu", 5000}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     GameHarness game(TurnOptions());
@@ -451,6 +453,15 @@ TEST(Turn, PausingInPlaceBetThenResumingOrLeaving) {
     Json state = game.State();
     EXPECT_EQ(state["screen"], c.screen);
     EXPECT_EQ(state["coins"], c.coins);
+    if (std::string(c.button) == "LevelMenu") {
+      EXPECT_EQ(state["bets"], Json::object());
+      EXPECT_EQ(state["totalBetAmount"], 0);
+      for (engine::SceneObject* chip : chips) EXPECT_FALSE(chip->ActiveSelf());
+      EXPECT_EQ(SavedPlayer().coins, 5000) << "nothing was staked in the saved record";
+      Go(game, "marketView0/btnSelect");
+      EXPECT_EQ(game.State()["inGameState"], "CHOOSECOLOR");
+      EXPECT_EQ(game.State()["coins"], 5000);
+    }
     if (std::string(c.button) != "Resume") continue;
     EXPECT_EQ(state["inGameState"], "PLACEBET");
     EXPECT_EQ(state["bets"], before["bets"]);
@@ -534,6 +545,59 @@ TEST(Turn, PullingAgainAfterTheDiceHaveRestedOnlyClicksAndTheThrowIsPaidOnce) {
   EXPECT_EQ(result["screen"], "GameOver");
   EXPECT_EQ(result["coins"], coins) << "paid once";
   EXPECT_EQ(SavedPlayer().coins, coins);
+}
+
+}  // namespace
+
+namespace {
+
+// The warning comes up in the frame of the OK click that is refused: a click on its button in
+// that frame or while it grows is refused as still opening, and acts once it has opened.
+TEST(Turn, AClickOnAWarningThatIsStillOpeningIsRefusedAndActsOnceItHasOpened) {
+  GameHarness game(TurnOptions());
+  EnterBoard(game, 0);
+  TapColor(game, "RED");
+  TypeAmount(game, "0");
+  game.Ok({{"cmd", "click"}, {"name", "btnOK"}});
+  for (double wait : {0.0, 0.12}) {
+    SCOPED_TRACE(wait);
+    game.Step(wait);
+    Json answer = game.Send({{"cmd", "click"}, {"name", "okButton"}});
+    EXPECT_EQ(answer["ok"], false);
+    EXPECT_EQ(answer.value("error", "").rfind("still opening", 0), 0u) << answer.dump();
+    EXPECT_EQ(Popup(game)["description"], "YOU DON'T HAVE A BET. CHOOSE ON THE NUMBER TO PLACE A BET.");
+  }
+  game.Step(0.2);
+  EXPECT_EQ(Popup(game)["shown"], true);
+  game.Ok({{"cmd", "click"}, {"name", "okButton"}});
+  game.Step(0.4);
+  EXPECT_EQ(Popup(game)["shown"], false) << "the click acted";
+  EXPECT_EQ(game.State()["inGameState"], "PLACEBET");
+}
+
+}  // namespace
+
+namespace {
+
+// Every entry of the turn screen adds a registration of the board's tap handler and every exit
+// takes one away: turn after turn, a tap on a colour is handled once.
+TEST(Turn, TurnAfterTurnATapOnTheBoardIsHandledOnce) {
+  GameHarness game(TurnOptions());
+  EnterBoard(game, 0);
+  const auto& taps = GameManager::instance()->inputController->OnClickDown;
+  for (int turn = 0; turn < 3; ++turn) {
+    SCOPED_TRACE(turn);
+    EXPECT_EQ(taps.ListenerCount(), 1u);
+    game.Audio().ClearPlays();
+    TapColor(game, "RED");
+    EXPECT_EQ(game.Plays("Audio/SFX/ClickBoard"), 1);
+    TypeAmount(game, "100");
+    ConfirmStake(game);
+    Pull(game, true);
+    StepUntil(game, [](const Json& s) { return s["screen"] == "GameOver"; });
+    game.Step(kTransition);
+    Go(game, "btnPlayAgain");
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/automation/Serve.h"
 #include "engine/input/Input.h"
+#include "engine/tween/Shortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -58,8 +59,9 @@ class AutomationTest : public ::testing::Test {
     AddButton("Locked", {650, 300, 100, 50}, main)->interactable = false;
     AddButton("Buried", {650, 200, 100, 50}, main);
     Place("Sheet", {640, 190, 120, 70}, main)->AddComponent<ui::Image>();
-    AddButton("Twice", {650, 100, 50, 50}, Place("A", {650, 100, 50, 50}, main));
-    AddButton("Twice", {700, 100, 50, 50}, Place("B", {700, 100, 50, 50}, main));
+    AddButton("Twice", {650, 100, 50, 50}, Place("A", {650, 100, 50, 50}, main))->onClick.AddListener(main, [this] { ++twiceClicks; });
+    AddButton("Twice", {700, 100, 50, 50}, Place("B", {700, 100, 50, 50}, main))->onClick.AddListener(main, [this] { ++twiceClicks; });
+    AddButton("Mute", {650, 400, 100, 50}, main);  // nothing listens to it
 
     SceneObject* store = Panel("Store", {0, 0, 800, 600}, 0);  // hidden: opacity 0, lets touches through
     AddButton("Back", {10, 10, 80, 40}, store)->onClick.AddListener(store, [this] { ++hiddenBackClicks; });
@@ -98,7 +100,7 @@ class AutomationTest : public ::testing::Test {
   ui::InputField* field = nullptr;
   ui::Text* result = nullptr;
   ui::Slider* slider = nullptr;
-  int edits = 0, backClicks = 0, hiddenBackClicks = 0, slides = 0;
+  int edits = 0, backClicks = 0, hiddenBackClicks = 0, slides = 0, twiceClicks = 0;
 };
 
 TEST_F(AutomationTest, SessionTypesClicksAndReadsALabelBack) {
@@ -121,6 +123,7 @@ TEST_F(AutomationTest, ClickPicksTheVisibleOneOfSeveralWithTheSameName) {
   EXPECT_EQ(backClicks, 1);
   EXPECT_EQ(hiddenBackClicks, 0);
   EXPECT_TRUE(Ask(R"({"cmd":"click","name":"A/Twice"})")["ok"]);
+  EXPECT_EQ(twiceClicks, 1);
 }
 
 TEST_F(AutomationTest, ClickRefusesWithAReasonAndChangesNothing) {
@@ -129,7 +132,8 @@ TEST_F(AutomationTest, ClickRefusesWithAReasonAndChangesNothing) {
     const char* reason;
   } cases[] = {{"Nowhere", "not found"},       {"Text", "not found"},  {"Twice", "several"},
                {"Store/Back", "hidden"},       {"Locked", "not interactable"},
-               {"Buried", "covered by Canvas/Main/Sheet"}};
+               {"Buried", "covered by Canvas/Main/Sheet"},
+               {"Mute", "not interactable: nothing listens to its clicks"}};
   int frame = ctx.GetTime().FrameCount();
   for (const Case& c : cases) {
     Json answer = Ask(Json{{"cmd", "click"}, {"name", c.name}}.dump());
@@ -153,6 +157,76 @@ TEST_F(AutomationTest, HiddenScreenControlIsRefusedWhileAFadeInLetsNoTouchesYet)
   EXPECT_EQ(hiddenBackClicks, 1);
 }
 
+// A message box as the game opens one: it fades in letting no touch through, then reacts and
+// grows from small. A click is refused until it has settled, and then it acts.
+TEST_F(AutomationTest, AClickOnAPopupThatIsStillOpeningIsRefusedAndActsOnceItHasOpened) {
+  SceneObject* popup = Panel("Popup", {200, 150, 400, 300}, 0);
+  int oks = 0;
+  AddButton("okButton", {250, 170, 120, 50}, popup)->onClick.AddListener(popup, [&oks] { ++oks; });
+  auto* group = popup->GetComponent<ui::CanvasGroup>();
+  popup->GetTransform().SetLocalScale(Vec3(0.1f));
+  tween::Fade(*group, 1, 0.1f).OnComplete([group, popup] {
+    group->blocksRaycasts = group->interactable = true;
+    tween::Scale(popup->GetTransform(), 1, 0.1f);
+  });
+  ctx.Frame(1.0f / 60);  // the frame it appears in
+
+  struct Phase {
+    double after;  // seconds since it appeared
+    const char* error;
+  } phases[] = {{0, "still opening or closing: Canvas/Popup is fading"},
+                {0.12, "still opening or closing: Canvas/Popup is moving or growing"},
+                {0.3, ""}};
+  double waited = 0;
+  for (const Phase& p : phases) {
+    SCOPED_TRACE(p.after);
+    server.Step(p.after - waited);
+    waited = p.after;
+    Json answer = Ask(R"({"cmd":"click","name":"okButton"})");
+    if (*p.error) {
+      EXPECT_FALSE(answer["ok"]);
+      EXPECT_EQ(answer.value("error", ""), p.error);
+      EXPECT_EQ(oks, 0);
+    } else {
+      EXPECT_TRUE(answer["ok"]) << answer.dump();
+      EXPECT_EQ(oks, 1);
+    }
+  }
+}
+
+// Endless motion is decoration, not an opening: a pulsing button is clicked. One that runs away
+// between the press and the release was not clicked, and the answer says so.
+TEST_F(AutomationTest, AClickIsOkOnlyWhenTheReleaseClickedTheControl) {
+  SceneObject* main = scene.FindObject("Main");
+  int pulses = 0, runs = 0;
+  ui::Button* pulse = AddButton("Pulse", {450, 300, 100, 50}, main);
+  pulse->onClick.AddListener(pulse, [&pulses] { ++pulses; });
+  tween::Scale(pulse->GetTransform(), 1.1f, 1).SetLoops(-1);
+  ui::Button* runner = AddButton("Runner", {450, 520, 100, 50}, main);
+  runner->onClick.AddListener(runner, [&runs] { ++runs; });
+  auto* rect = runner->GetComponent<ui::RectTransform>();
+  tween::AnchorPos(*rect, rect->AnchoredPosition() + Vec2(300, 0), 0.05f).SetLoops(-1);
+  ctx.Frame(1.0f / 60);
+
+  Json answer = Ask(R"({"cmd":"click","name":"Pulse"})");
+  EXPECT_TRUE(answer["ok"]) << answer.dump();
+  EXPECT_EQ(pulses, 1);
+  answer = Ask(R"({"cmd":"click","name":"Runner"})");
+  EXPECT_FALSE(answer["ok"]);
+  EXPECT_EQ(answer.value("error", "").rfind("still opening or closing: it moved from under the pointer", 0), 0u)
+      << answer.dump();
+  EXPECT_EQ(runs, 0);
+}
+
+// The close button of an advertisement takes its panel down with the click.
+TEST_F(AutomationTest, AControlItsOwnClickDestroysWasClicked) {
+  ui::Button* close = AddButton("Close", {650, 500, 100, 50}, scene.FindObject("Main"));
+  close->onClick.AddListener(close, [this, close] { scene.Destroy(&close->GetObject()); });
+  Json answer = Ask(R"({"cmd":"click","name":"Close"})");
+  EXPECT_TRUE(answer["ok"]) << answer.dump();
+  EXPECT_TRUE(scene.FindObject("Close") == nullptr);
+}
+
 TEST_F(AutomationTest, DragMovesTheSliderAsAPointerWould) {
   Json answer = Ask(R"({"cmd":"drag","name":"pullSlider","value":1})");
   ASSERT_TRUE(answer["ok"]) << answer.dump();
@@ -162,11 +236,31 @@ TEST_F(AutomationTest, DragMovesTheSliderAsAPointerWould) {
   answer = Ask(R"({"cmd":"drag","name":"pullSlider","value":0.25})");
   EXPECT_NEAR(answer["value"].get<float>(), 0.25f, 1e-4);
   EXPECT_FALSE(Ask(R"({"cmd":"drag","name":"Submit","value":1})")["ok"]) << "no slider";
+  // A slider that stops reacting half-way did not get where the drag was going.
+  slider->onValueChanged.AddListener(slider, [this](float v) {
+    if (v < 0.5f) slider->interactable = false;
+  });
+  answer = Ask(R"({"cmd":"drag","name":"pullSlider","value":0})");
+  EXPECT_FALSE(answer["ok"]);
+  EXPECT_EQ(answer.value("error", "").rfind("missed: the slider stopped at", 0), 0u) << answer.dump();
 }
 
+// A tap on a control is answered as a click on it; a tap on anything else goes to whatever is
+// there, which the answer names.
 TEST_F(AutomationTest, TapPressesAtAScreenPoint) {
-  EXPECT_TRUE(Ask(R"({"cmd":"tap","x":50,"y":30})")["ok"]);
+  Json answer = Ask(R"({"cmd":"tap","x":50,"y":30})");
+  EXPECT_TRUE(answer["ok"]);
+  EXPECT_EQ(answer["target"], "Canvas/Main/Back");
   EXPECT_EQ(backClicks, 1);
+  answer = Ask(R"({"cmd":"tap","x":700,"y":325})");
+  EXPECT_FALSE(answer["ok"]);
+  EXPECT_EQ(answer.value("error", ""), "Canvas/Main/Locked: not interactable");
+  answer = Ask(R"({"cmd":"tap","x":700,"y":425})");
+  EXPECT_EQ(answer.value("error", ""), "Canvas/Main/Mute: not interactable: nothing listens to its clicks");
+  answer = Ask(R"({"cmd":"tap","x":300,"y":330})");
+  EXPECT_TRUE(answer["ok"]) << "a label catches no touch: the tap goes through to the screen";
+  EXPECT_EQ(answer["target"], nullptr);
+  EXPECT_EQ(Ask(R"({"cmd":"tap","x":900,"y":30})").value("error", "").rfind("off the screen", 0), 0u);
   EXPECT_FALSE(Ask(R"({"cmd":"tap","x":50})")["ok"]);
 }
 

@@ -96,6 +96,45 @@ TEST_F(BoardTest, TagWordsAreTriedInOrderRedGreenWhitePinkBlueYellow) {
   EXPECT_EQ(board.selectedType, ColorType::GREEN);
 }
 
+// Only the six tagged squares belong on the colour layer: a tap on anything else there is no
+// choice at all, before a colour was chosen and after.
+TEST_F(BoardTest, ATapOnTheColourLayerWithoutAColourWordChangesNothing) {
+  board.AddClickBoardLitener();
+  Square(ColorType::YELLOW).SetTag("Felt");
+  for (bool chosenBefore : {false, true}) {
+    SCOPED_TRACE(chosenBefore ? "after GREEN" : "before any colour");
+    if (chosenBefore) TapColor(ColorType::GREEN);
+    const ColorType selected = board.selectedType;
+    const engine::Vec3 position = board.currentColorPosition;
+    const engine::Quat rotation = board.currentRotation;
+    const auto state = table.turn->currentState;
+    table.Audio().ClearPlays();
+    TapColor(ColorType::YELLOW);
+    EXPECT_EQ(board.selectedType, selected);
+    EXPECT_EQ(board.currentColorPosition, position);
+    EXPECT_EQ(board.currentRotation, rotation);
+    EXPECT_EQ(table.Played("Audio/SFX/ClickBoard"), 0);
+    EXPECT_EQ(table.turn->currentState, state) << "no stake panel";
+  }
+}
+
+// From the pull on, a tap on a colour chooses nothing and opens nothing.
+TEST_F(BoardTest, OnceTheThrowHasStartedTheBoardTakesNoTap) {
+  using State = InGameController::InGameState;
+  board.AddClickBoardLitener();
+  TapColor(ColorType::RED);
+  ASSERT_EQ(board.selectedType, ColorType::RED);
+  table.turn->SetInGameState(State::PULLTRIGGER);
+  board.AddClickBoardLitener();  // as a stake confirmed before the pull leaves it
+  table.turn->OnPullSlider(0.5f);
+  ASSERT_TRUE(table.turn->stakesClosed());
+  table.Audio().ClearPlays();
+  TapColor(ColorType::BLUE);
+  EXPECT_EQ(board.selectedType, ColorType::RED);
+  EXPECT_EQ(table.Played("Audio/SFX/ClickBoard"), 0);
+  EXPECT_EQ(table.turn->currentState, State::PULLTRIGGER);
+}
+
 TEST_F(BoardTest, EveryRegistrationRunsTheHandlerOnceAndRemovalTakesOneAway) {
   board.AddClickBoardLitener();
   board.AddClickBoardLitener();
