@@ -11,6 +11,7 @@
 #include "game/economy/LevelMenuController.h"
 #include "game/economy/MarketDataController.h"
 #include "game/economy/PlayerController.h"
+#include "game/economy/StoreController.h"
 #include "game/menus/MainMenuController.h"
 #include "game/online/LeaderboardManager.h"
 #include "game/play/BetController.h"
@@ -61,6 +62,7 @@ void GameManager::FindControllers() {
   mainMenuController = scene.FindObjectOfType<MainMenuController>();
   pauseController = scene.FindObjectOfType<PauseController>();
   gameOverController = scene.FindObjectOfType<GameOverController>();
+  storetController = scene.FindObjectOfType<StoreController>();
   levelMenuController = scene.FindObjectOfType<LevelMenuController>();
   cubeController = scene.FindObjectOfType<CubeController>();
   inGameController = scene.FindObjectOfType<InGameController>();

@@ -1,5 +1,7 @@
 #include "game/scenes/AutomationState.h"
 
+#include <algorithm>
+
 #include "engine/ads/BuiltInAdsProvider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -11,6 +13,8 @@
 #include "game/economy/LevelMenuController.h"
 #include "game/economy/MarketDataController.h"
 #include "game/economy/PlayerController.h"
+#include "game/economy/StoreController.h"
+#include "game/economy/StorePopupView.h"
 #include "game/play/BetController.h"
 #include "game/play/BoardController.h"
 #include "game/play/Cube.h"
@@ -94,6 +98,24 @@ Json Dice(const CubeController& dice) {
   return list;
 }
 
+// The owned list once each, in order of purchase, and the item popup.
+Json StoreFields(const StoreController& store) {
+  Json owned = Json::array();
+  for (std::int32_t index : store.saveStoreItem.indexes)
+    if (std::find(owned.begin(), owned.end(), index) == owned.end()) owned.push_back(index);
+  const StorePopupView* popup = store.storePopupView;
+  const bool shown = popup && popup->canvasGroup->alpha > 0 && popup->canvasGroup->blocksRaycasts;
+  return {{"indexes", owned},
+          {"saveIndexes", store.saveStoreItem.saveIndexes},
+          {"popup",
+           {{"shown", shown},
+            {"txtItem", popup ? popup->txtItem->text : ""},
+            {"txtTitle", popup ? popup->txtTitle->text : ""},
+            {"txtPrice", popup ? popup->txtPrice->text : ""},
+            {"sold", popup && popup->soldGO->ActiveSelf()},
+            {"showBuy", popup && popup->btnBuy->GetObject().ActiveSelf()}}}};
+}
+
 void AddGameFields(engine::Context& context, Json& state) {
   GameManager* gameManager = Find<GameManager>(context);
   if (!gameManager) return;
@@ -105,6 +127,7 @@ void AddGameFields(engine::Context& context, Json& state) {
   if (const MarketDataController* boards = gameManager->marketDataController) state["boards"] = Boards(*boards);
   if (const BetController* bets = gameManager->betController) state["bets"] = Bets(*bets);
   if (const CubeController* dice = gameManager->cubeController) state["dice"] = Dice(*dice);
+  if (const StoreController* store = gameManager->storetController) state["Store"] = StoreFields(*store);
 }
 
 // The screen point over the colour, checked as a tap there would be taken.

@@ -19,6 +19,8 @@
 //   money, price, isLock, timeDuration}];
 //   "bets": {"RED": {betAmount, hasBet}} for every record of the bet book;
 //   "dice": [{selectedType, isReady, isInFullStop, isValid}] in the dice's order.
+//   "Store": {indexes (owned, each once, in order of purchase), saveIndexes (the text kept),
+//            popup: {shown, txtItem, txtTitle, txtPrice, sold, showBuy}} of the item popup.
 // Fields of parts the scene does not hold are left out.
 #include "engine/automation/Server.h"
 

@@ -8,6 +8,7 @@
 #include "game/core/ResourceManager.h"
 #include "game/core/UIHelper.h"
 #include "game/economy/BoardTable.h"
+#include "game/economy/ItemTable.h"
 #include "game/economy/MarketDataController.h"
 #include "game/economy/PlayerController.h"
 #include "game/online/AdManager.h"
@@ -25,6 +26,7 @@
 #include "game/scenes/PopupLayout.h"
 #include "game/scenes/PrefabLibrary.h"
 #include "game/scenes/RewardMenuLayout.h"
+#include "game/scenes/StoreLayout.h"
 #include "game/scenes/UiKit.h"
 
 namespace {
@@ -82,6 +84,10 @@ void BuildAdManager(engine::Scene& scene) {
   ads->randomInterstitial =
       AddAdSlot<InterstitialAdController>(object, "randomInterstitial", settings.Get("adUnitInterstitial"));
 }
+// The store's items come with the boards they upgrade.
+void BuildStoreScreen(engine::Scene& scene, const MarketDataController& boards) {
+  BuildStore(scene, ItemTable::LoadConfigured(scene.GetContext(), int(boards.marketData.size())));
+}
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene) {
@@ -98,6 +104,7 @@ void BuildMainScene(engine::Scene& scene) {
   BuildInGame(scene);
   BuildPause(scene);
   BuildGameOver(scene);
+  BuildStoreScreen(scene, *managers->GetComponent<MarketDataController>());
   BuildPopup(*canvas);  // over everything
   SetColorSprites(*managers->GetComponent<GameManager>(), scene.GetContext());
   BuildAdManager(scene);
