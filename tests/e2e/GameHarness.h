@@ -33,6 +33,7 @@ struct HarnessOptions {
   bool welcomeBonusTaken = false;  // the preferences say so already: no welcome offer comes up
   std::string internetCheckUrl;    // empty: a closed port on this machine, so no connection
   std::function<void(engine::Scene&)> extend;
+  bool showcase = true;  // the property showcase is registered as scene 1, as the game does
 };
 
 class GameHarness {
