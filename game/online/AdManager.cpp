@@ -14,7 +14,12 @@ std::string TestDevice(engine::Context& context) {
 }  // namespace
 
 void AdManager::Start() {
-  if (_isInitialized) return;
+  // A main scene built anew (back from the showcase) brings slots of its own, which the service
+  // initialised earlier in the run must load.
+  if (_isInitialized) {
+    LoadAds();
+    return;
+  }
   auto& ads = engine::ads::AdsService::In(GetContext());
   engine::ads::AdsConfiguration configuration;
   configuration.pauseWhileShown = true;
@@ -32,14 +37,18 @@ void AdManager::OnInitializationComplete(const engine::ads::InitializationStatus
   }
   for (const auto& adapter : status->adapters)
     engine::LogInfo("Adapter " + adapter.name + " is " + engine::ads::AdapterStateName(adapter.state));
+  LoadAds();
+  engine::LogInfo("Initialization of the ads service complete");
+  _isInitialized = true;
+}
+
+void AdManager::LoadAds() {
   for (int index : {0, 1}) {
     if (auto& slot = *RewardedSlot(index)) slot->LoadAd();
     else engine::LogError("rewarded slot " + std::to_string(index) + " has no controller");
   }
   if (randomInterstitial) randomInterstitial->LoadAd(Bound(&AdManager::InterstitialAdClosed));
   else engine::LogError("the interstitial has no controller");
-  engine::LogInfo("Initialization of the ads service complete");
-  _isInitialized = true;
 }
 
 void AdManager::WatchRewardedAds(int index, std::function<void(int)> callback, std::function<void()>) {

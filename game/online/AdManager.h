@@ -38,6 +38,8 @@ class AdManager : public engine::MonoSingleton<AdManager> {
 
  private:
   void OnInitializationComplete(const engine::ads::InitializationStatus* status);
+  // Loads both rewarded slots and the interstitial.
+  void LoadAds();
   // The controller of rewarded slot `index`, or none for an index without a slot.
   engine::Ref<engine::ads::RewardedAdController>* RewardedSlot(int index);
   // Calls the member on this manager if it is still alive.

@@ -1,0 +1,52 @@
+#pragma once
+// Steps of the store tests through automation requests: opening the store and an item's popup,
+// buying, and the files behind the screen.
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "GameHarness.h"
+#include "MenuSteps.h"
+#include "engine/platform/Files.h"
+#include "engine/ui/ScrollView.h"
+#include "game/core/Utils.h"
+#include "game/economy/StoreController.h"
+#include "game/economy/StoreView.h"
+
+inline StoreController& Store() { return *GameManager::instance()->storetController; }
+
+// The tile's button, which carries the item's name.
+inline std::string UpgradeTile(int position) {
+  return "itemView" + std::to_string(position) + "/" + Store().itemDatas.at(std::size_t(position)).itemName;
+}
+inline std::string PropertyTile(int position) {
+  return "propertyItemView" + std::to_string(position) + "/" +
+         Store().propertyItemData.at(std::size_t(position)).itemName;
+}
+
+// Opens the item's popup and lets it appear.
+inline void OpenItem(GameHarness& game, const std::string& tile) {
+  game.Ok({{"cmd", "click"}, {"name", tile}});
+  game.Step(0.3);
+}
+
+// Presses the popup's buy button and lets the popups settle.
+inline void BuyShown(GameHarness& game) {
+  game.Ok({{"cmd", "click"}, {"name", "rectStorePopupPanel/btnBuy"}});
+  game.Step(0.3);
+}
+
+// Every data file's bytes by name.
+inline std::map<std::string, std::string> DataFiles(GameHarness& game) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(game.DataDirectory() + "/data/Data"))
+    files[entry.path().filename().string()] = engine::files::Read(entry.path().string()).value_or("");
+  return files;
+}
+
+template <class T>
+T ReadRecord(const std::string& name) {
+  T record{};
+  Common::Utils::Load(name, record);
+  return record;
+}
