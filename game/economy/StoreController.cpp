@@ -75,12 +75,14 @@ void StoreController::OnClickUpgrade() {
   ShowPropertyItems(false);
   ShowUpgradeItems(true);
   storeView->SetContentHeight(kUpgradeContentHeight);
+  storeView->ShowTab(true);
 }
 
 void StoreController::OnClickProperty() {
   ShowUpgradeItems(false);
   ShowPropertyItems(true);
   storeView->SetContentHeight(kPropertyContentHeight);
+  storeView->ShowTab(false);
 }
 
 void StoreController::ShowUpgradeItems(bool show) { ShowItems(itemDatas, storeView->itemViews, show); }

@@ -1,5 +1,7 @@
 #include "game/economy/StoreView.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "game/core/NumberFormat.h"
 #include "game/core/UIHelper.h"
 
@@ -8,3 +10,13 @@ void StoreView::Init() { btnBack = UIHelper::FindObject<engine::ui::Button>(GetO
 void StoreView::SetTextCoin(int coin) { txtCoin->text = FormatN0(coin); }
 
 void StoreView::SetContentHeight(float height) { content->SetSizeWithCurrentAnchors(engine::ui::Axis::Vertical, height); }
+
+void StoreView::ShowTab(bool upgrades) {
+  SetTab(*btnBoardUpgrade, upgrades ? selectedTabLook : tabLook);
+  SetTab(*btnPropertyItems, upgrades ? tabLook : selectedTabLook);
+}
+
+void StoreView::SetTab(engine::ui::Button& tab, const TabLook& look) {
+  if (auto* image = tab.GetComponent<engine::ui::Image>()) image->sprite = look.sprite;
+  if (auto* label = tab.GetObject().GetComponentInChildren<engine::ui::Text>()) label->color = look.label;
+}

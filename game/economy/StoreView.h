@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -20,6 +21,8 @@ class StoreView : public BasicView {
   void SetTextCoin(int coin);
   // The content's vertical size in UI units; its anchors stay.
   void SetContentHeight(float height);
+  // Draws the tab of the tiles shown as the selected one.
+  void ShowTab(bool upgrades);
 
   engine::ui::Button* btnBack = nullptr;
   engine::ui::Text* txtCoin = nullptr;
@@ -28,4 +31,13 @@ class StoreView : public BasicView {
   std::vector<StoreItemView*> itemViews;
   std::vector<StoreItemView*> propertyItemViews;
   engine::ui::RectTransform* content = nullptr;
+  // The two looks of a tab: its image and its label's colour.
+  struct TabLook {
+    engine::render::SpritePtr sprite;
+    engine::Color label;
+  };
+  TabLook tabLook, selectedTabLook;
+
+ private:
+  void SetTab(engine::ui::Button& tab, const TabLook& look);
 };

@@ -158,7 +158,7 @@ void BuildInterface(engine::Scene& scene, PropertyController& controller) {
                                            "EVERY PROPERTY ITEM YOU BUY IN THE STORE FINDS ITS PLACE IN THIS ROOM.",
                                            UiKit::kBodySize, UiKit::kInk);
   UiKit::Place(message->GetObject(), {0.5f, 0.5f}, {0, 10}).sizeDelta = {860, 240};
-  controller.btnClose = UiKit::SpriteButton(popup->GetObject(), "btnClose", "txtClose", "LOOK AROUND", {420, 112},
+  controller.btnClose = UiKit::SpriteButton(popup->GetObject(), "btnClose", "txtClose", "LOOK AROUND", {500, 112},
                                             UiKit::ButtonStyle::Primary);
   UiKit::Place(controller.btnClose->GetObject(), {0.5f, 0}, {0, 80});
   controller.btnBackToGame = UiKit::IconButton(*canvas, "btnBackToGame", "Icons/Back", 120);

@@ -24,7 +24,8 @@ constexpr engine::Vec2 kTileSize{300, 280};
 constexpr float kColumnPitch = 320;
 constexpr float kRowPitch = 305;  // so that three rows of upgrades and five of property items fill their heights
 constexpr float kContentTop = 20;
-constexpr engine::Vec2 kTabSize{400, 96};
+constexpr engine::Vec2 kTabSize{420, 96};
+constexpr float kTabY = kFrameTop + kTabSize.y - 10;  // the tabs' top edge
 constexpr engine::Vec2 kPopupSize{1040, 760};
 
 // An image that the item's icon fills later; touches go through it.
@@ -57,15 +58,30 @@ StoreItemView* BuildTile(engine::SceneObject& content, const std::string& name, 
   return view;
 }
 
+engine::ui::Button* Tab(engine::SceneObject& panel, const std::string& name, const std::string& label,
+                        engine::Vec2 position) {
+  engine::ui::Button* tab = UiKit::SpriteButton(panel, name, name + "Label", label, kTabSize);
+  auto* text = tab->GetObject().GetComponentInChildren<engine::ui::Text>();
+  text->fontSize = UiKit::kSmallSize + 2;
+  text->GetRectTransform()->SetAnchoredPosition({0, -4});
+  UiKit::Place(tab->GetObject(), {0.5f, 1}, position);
+  return tab;
+}
+
 void BuildTop(engine::SceneObject& panel, StoreView& view) {
   MenuKit::Heading(panel, "txtHeading", "STORE", 700);
   UiKit::Place(UiKit::IconButton(panel, StoreView::BUTTON_BACK, "Icons/Back", 120)->GetObject(), {0, 1}, {46, -44});
-  view.btnBoardUpgrade = UiKit::SpriteButton(panel, "btnBoardUpgrade", "txtBoardUpgrade", "BOARD UPGRADES", kTabSize);
-  UiKit::Place(view.btnBoardUpgrade->GetObject(), {0.5f, 1}, {-kFrameSize.x / 2 + kTabSize.x / 2, -246});
-  view.btnPropertyItems = UiKit::SpriteButton(panel, "btnPropertyItems", "txtPropertyItems", "PROPERTY", kTabSize);
-  UiKit::Place(view.btnPropertyItems->GetObject(), {0.5f, 1}, {-kFrameSize.x / 2 + kTabSize.x * 1.5f + 20, -246});
   view.txtCoin = MenuKit::CoinAmount(panel, "txtCoin", UiKit::kBodySize, UiKit::kGold, 380);
-  UiKit::Place(view.txtCoin->GetObject(), {0.5f, 1}, {kFrameSize.x / 2 - 160, -246});
+  UiKit::Place(view.txtCoin->GetObject(), {0.5f, 1}, {kFrameSize.x / 2 - 170, kTabY - 12});
+}
+
+// The tabs stand on the frame's top edge, from its left end, over its rim.
+void BuildTabs(engine::SceneObject& panel, StoreView& view) {
+  engine::Context& context = panel.GetScene().GetContext();
+  view.tabLook = {UiKit::Sprite(context, "Sprites/UI/Tab"), UiKit::kCream};
+  view.selectedTabLook = {UiKit::Sprite(context, "Sprites/UI/TabSelected"), UiKit::kInk};
+  view.btnBoardUpgrade = Tab(panel, "btnBoardUpgrade", "BOARD UPGRADES", {-kFrameSize.x / 2 + 30 + kTabSize.x / 2, kTabY});
+  view.btnPropertyItems = Tab(panel, "btnPropertyItems", "PROPERTY", {-kFrameSize.x / 2 + 50 + kTabSize.x * 1.5f, kTabY});
 }
 
 // The frame with its scrolled content, which holds every tile of both tabs.
@@ -91,18 +107,19 @@ void BuildTiles(engine::SceneObject& panel, StoreView& view, int upgrades, int p
 }
 
 void BuildPopupTexts(engine::SceneObject& box, StorePopupView& popup) {
-  popup.txtTitle = UiKit::Label(box, "txtTitle", "", UiKit::kTitleSize - 8, UiKit::kInk);
+  // Only an upgrade writes the title; until one does, a property item shows this one.
+  popup.txtTitle = UiKit::Label(box, "txtTitle", "PROPERTY", UiKit::kTitleSize - 8, UiKit::kInk);
   popup.txtTitle->bold = true;
   popup.txtTitle->wrap = false;
   UiKit::Place(popup.txtTitle->GetObject(), {0.5f, 1}, {0, -80}).sizeDelta = {kPopupSize.x - 240, 96};
   popup.itemIcon = IconSlot(box, "itemIcon");
-  UiKit::Place(popup.itemIcon->GetObject(), {0, 0.5f}, {220, 60});
+  UiKit::Place(popup.itemIcon->GetObject(), {0, 0.5f}, {100, 70});
   popup.soldGO = &UiKit::Label(popup.itemIcon->GetObject(), "soldGO", "SOLD", UiKit::kTitleSize, {0.75f, 0.1f, 0.1f, 1})
                       ->GetObject();
   popup.soldGO->GetComponent<engine::ui::Text>()->bold = true;
   UiKit::Place(*popup.soldGO, {0.5f, 0.5f}, {0, 0}).sizeDelta = {260, 100};
   popup.soldGO->GetTransform().SetLocalEulerAngles({0, 0, 18});
-  const float textLeft = 380, textWidth = kPopupSize.x - textLeft - 70;
+  const float textLeft = 340, textWidth = kPopupSize.x - textLeft - 70;
   popup.txtItem = UiKit::Label(box, "txtItem", "", UiKit::kBodySize + 4, UiKit::kInk, engine::render::TextAnchor::MiddleLeft);
   popup.txtItem->bold = true;
   popup.txtItem->wrap = false;
@@ -142,6 +159,7 @@ StoreController* BuildStore(engine::Scene& scene, ItemTable items) {
   auto* view = panel->AddComponent<StoreView>();
   BuildTop(*panel, *view);
   BuildTiles(*panel, *view, int(items.upgrades.size()), int(items.properties.size()));
+  BuildTabs(*panel, *view);
   StorePopupView* popup = BuildItemPopup(*panel);
   engine::Context& context = scene.GetContext();
   for (auto* list : {&items.upgrades, &items.properties})

@@ -130,16 +130,18 @@ TEST_F(AdManagerTest, AnInitialisationThatFailsOrNeverEndsLoadsNothing) {
   }
 }
 
-TEST_F(AdManagerTest, ARebuiltSceneInTheSameRunNeitherInitialisesNorLoadsAgain) {
+// Back from the showcase the main scene is built anew with slots of its own: the service is not
+// initialised again, but the new slots must load, or no advertisement would pay after the trip.
+TEST_F(AdManagerTest, ARebuiltSceneInTheSameRunDoesNotInitialiseAgainButLoadsItsOwnSlots) {
   StartAndLoad();
   ASSERT_TRUE(AdManager::_isInitialized);
   scene = &ctx.CreateEmptyScene("Main");
   manager = Build(*scene);
   Frames(10);
   EXPECT_EQ(Logged("Initializing the ads service"), 1);
-  EXPECT_EQ(Slot0(), SlotState::Empty);
-  EXPECT_EQ(Slot1(), SlotState::Empty);
-  EXPECT_EQ(manager->randomInterstitial->State(), SlotState::Empty);
+  EXPECT_EQ(Slot0(), SlotState::Loaded);
+  EXPECT_EQ(Slot1(), SlotState::Loaded);
+  EXPECT_EQ(manager->randomInterstitial->State(), SlotState::Loaded);
 }
 
 TEST_F(AdManagerTest, AWatchedAdvertisementRewardsItsSlotIndexAndReloadsThatSlot) {
