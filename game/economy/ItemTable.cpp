@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
+#include "game/economy/ConfigFields.h"
 
 namespace {
 using nlohmann::json;
@@ -17,26 +17,6 @@ using nlohmann::json;
 const std::set<std::string> kPropertyKeys = {"itemName", "description", "price", "icon"};
 const std::set<std::string> kUpgradeKeys = {"itemName",    "description",   "price",    "icon",
                                             "marketIndex", "potMoneyPrice", "timePrice"};
-
-// An error text, empty when `key` holds a whole number from `lowest` to `highest`.
-std::string Int32Field(const json& entry, const char* key, std::int64_t lowest, std::int64_t highest,
-                       std::int32_t& out) {
-  const json& v = entry.at(key);
-  if (!v.is_number_integer()) return std::string(key) + " must be a whole number";
-  const std::string range = std::string(key) + " must lie in " + std::to_string(lowest) + ".." + std::to_string(highest);
-  if (v.is_number_unsigned() && v.get<std::uint64_t>() > std::uint64_t(highest)) return range;
-  const std::int64_t value = v.get<std::int64_t>();
-  if (value < lowest || value > highest) return range;
-  out = static_cast<std::int32_t>(value);
-  return "";
-}
-
-std::string TextField(const json& entry, const char* key, std::string& out) {
-  const json& v = entry.at(key);
-  if (!v.is_string() || v.get<std::string>().empty()) return std::string(key) + " must be a non-empty text";
-  out = v.get<std::string>();
-  return "";
-}
 
 // An error text, empty when the entry is a sound item of its kind.
 std::string ReadItem(const json& entry, bool upgrade, int boardCount, ItemData& item) {
@@ -48,17 +28,17 @@ std::string ReadItem(const json& entry, bool upgrade, int boardCount, ItemData& 
     if (!entry.contains(key)) return "lacks \"" + key + "\"";
   for (auto [key, field] : {std::pair{"itemName", &item.itemName}, std::pair{"description", &item.description},
                             std::pair{"icon", &item.iconPath}})
-    if (std::string error = TextField(entry, key, *field); !error.empty()) return error;
+    if (std::string error = config::TextField(entry, key, *field); !error.empty()) return error;
   // The name becomes the tile button's object name, which automation addresses with "/".
   if (item.itemName.find('/') != std::string::npos) return "itemName \"" + item.itemName + "\" holds a \"/\"";
   constexpr std::int64_t max = std::numeric_limits<std::int32_t>::max();
-  if (std::string error = Int32Field(entry, "price", 1, max, item.price); !error.empty()) return error;
+  if (std::string error = config::Int32Field(entry, "price", 1, item.price); !error.empty()) return error;
   if (!upgrade) return "";
   for (auto [key, lowest, highest, field] :
        {std::tuple{"marketIndex", std::int64_t(0), std::int64_t(boardCount) - 1, &item.marketIndex},
         std::tuple{"potMoneyPrice", std::int64_t(1), max, &item.potMoneyPrice},
         std::tuple{"timePrice", std::int64_t(0), max, &item.timePrice}})
-    if (std::string error = Int32Field(entry, key, lowest, highest, *field); !error.empty()) return error;
+    if (std::string error = config::Int32Field(entry, key, lowest, *field, highest); !error.empty()) return error;
   return "";
 }
 
@@ -82,19 +62,11 @@ std::string ReadList(const json& table, const char* key, int count, int firstInd
 }  // namespace
 
 std::optional<ItemTable> ItemTable::Load(const std::string& path, int boardCount, std::string& error) {
-  const std::optional<std::string> text = engine::files::Read(path);
-  if (!text) {
-    error = path + " cannot be read";
-    return std::nullopt;
-  }
-  const json table = json::parse(*text, nullptr, false);
-  if (table.is_discarded() || !table.is_object()) {
-    error = path + " is not a JSON object";
-    return std::nullopt;
-  }
+  const std::optional<json> table = config::ReadTable(path, false, error);
+  if (!table) return std::nullopt;
   ItemTable items;
-  std::string fault = ReadList(table, "upgrades", kUpgradeCount, 0, boardCount, items.upgrades);
-  if (fault.empty()) fault = ReadList(table, "properties", kPropertyCount, kUpgradeCount, boardCount, items.properties);
+  std::string fault = ReadList(*table, "upgrades", kUpgradeCount, 0, boardCount, items.upgrades);
+  if (fault.empty()) fault = ReadList(*table, "properties", kPropertyCount, kUpgradeCount, boardCount, items.properties);
   if (!fault.empty()) {
     error = path + ": " + fault;
     return std::nullopt;

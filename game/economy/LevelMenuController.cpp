@@ -1,7 +1,5 @@
 #include "game/economy/LevelMenuController.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -10,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/PopupController.h"
 #include "game/core/SaturatingMath.h"
+#include "game/core/TextCase.h"
 #include "game/core/UIManager.h"
 #include "game/core/UsableButton.h"
 #include "game/economy/LevelMenuView.h"
@@ -18,11 +17,6 @@
 
 namespace {
 constexpr int kPremiumIndex = 3;
-
-std::string UpperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-  return text;
-}
 }  // namespace
 
 void LevelMenuController::Awake() {

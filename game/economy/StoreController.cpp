@@ -1,26 +1,17 @@
 #include "game/economy/StoreController.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "game/core/CoverController.h"
 #include "game/core/GameManager.h"
 #include "game/core/PopupController.h"
 #include "game/core/SaturatingMath.h"
+#include "game/core/TextCase.h"
 #include "game/core/UIManager.h"
 #include "game/economy/MarketDataController.h"
 #include "game/economy/PlayerController.h"
 #include "game/economy/StorePopupView.h"
 #include "game/economy/StoreView.h"
-
-namespace {
-std::string UpperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-  return text;
-}
-}  // namespace
 
 void StoreController::Awake() {
   uiManager = UIManager::instance();

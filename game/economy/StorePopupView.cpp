@@ -1,9 +1,9 @@
 #include "game/economy/StorePopupView.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/tween/Shortcuts.h"
 #include "game/core/AudioManager.h"
 #include "game/core/NumberFormat.h"
+#include "game/core/PopupMotion.h"
 
 void StorePopupView::Init() {
   canvasGroup->alpha = 0;
@@ -39,25 +39,13 @@ void StorePopupView::RemoveBuyListener() { btnBuy->onClick.RemoveAllListeners();
 
 void StorePopupView::ShowPopup() {
   AudioManager::Instance().play_sfx("Audio/SFX/Popup");
-  engine::Ref<StorePopupView> self(this);
-  engine::tween::Fade(*canvasGroup, 1.0f, kAnimationSeconds).SetUnscaled().OnComplete([self] {
-    if (!self) return;
-    self->canvasGroup->blocksRaycasts = true;
-    self->canvasGroup->interactable = true;
-    engine::tween::Scale(self->rectStorePopupPanel->GetTransform(), 1.0f, kAnimationSeconds);
-  });
+  PopupMotion::Appear(*canvasGroup, *rectStorePopupPanel, kAnimationSeconds);
   btnClose->onClick.AddListener(this, &StorePopupView::HidePopup);
 }
 
 void StorePopupView::HidePopup() {
   AudioManager::Instance().play_sfx("Audio/SFX/Close");
-  engine::Ref<StorePopupView> self(this);
-  engine::tween::Scale(rectStorePopupPanel->GetTransform(), 0.0f, kAnimationSeconds).SetUnscaled().OnComplete([self] {
-    if (!self) return;
-    self->canvasGroup->blocksRaycasts = false;
-    self->canvasGroup->interactable = false;
-    engine::tween::Fade(*self->canvasGroup, 0.0f, kAnimationSeconds);
-  });
+  PopupMotion::Vanish(*canvasGroup, *rectStorePopupPanel, kAnimationSeconds);
   btnClose->onClick.RemoveAllListeners();
   RemoveBuyListener();
 }

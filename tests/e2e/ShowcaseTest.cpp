@@ -18,12 +18,6 @@ namespace {
 
 using Json = GameHarness::Json;
 
-HarnessOptions Quiet() {
-  HarnessOptions options;
-  options.welcomeBonusTaken = true;
-  return options;
-}
-
 void OpenShowcase(GameHarness& game) {
   game.Ok({{"cmd", "click"}, {"name", "btnProperty"}});
   game.Step(0.2);

@@ -13,6 +13,13 @@
 #include "game/economy/StoreController.h"
 #include "game/economy/StoreView.h"
 
+// Menus without the welcome offer.
+inline HarnessOptions Quiet() {
+  HarnessOptions options;
+  options.welcomeBonusTaken = true;
+  return options;
+}
+
 inline StoreController& Store() { return *GameManager::instance()->storetController; }
 
 // The tile's button, which carries the item's name.
@@ -49,4 +56,13 @@ T ReadRecord(const std::string& name) {
   T record{};
   Common::Utils::Load(name, record);
   return record;
+}
+
+// In the open store: upgrade 3 from the upgrade tab, then property item 12 from the property tab.
+inline void BuyUpgradeThreeAndPropertyTwelve(GameHarness& game) {
+  OpenItem(game, UpgradeTile(3));
+  BuyShown(game);
+  game.Ok({{"cmd", "click"}, {"name", "btnPropertyItems"}});
+  OpenItem(game, PropertyTile(0));
+  BuyShown(game);
 }

@@ -13,12 +13,6 @@ namespace {
 
 using Json = GameHarness::Json;
 
-HarnessOptions Quiet() {
-  HarnessOptions options;
-  options.welcomeBonusTaken = true;
-  return options;
-}
-
 void OpenStore(GameHarness& game) {
   game.Step(0.5);
   Go(game, "Store");
@@ -107,11 +101,7 @@ TEST(Store, BuyingUpgradeThreeAndPropertyItemTwelveRecordsBothRaisesTheBoardAndT
   const MarketData before = Boards().marketData[std::size_t(upgrade.marketIndex)];
   Player().playerData().coins = upgrade.price + property.price + 1000;
   Go(game, "Store");
-  OpenItem(game, UpgradeTile(3));
-  BuyShown(game);
-  game.Ok({{"cmd", "click"}, {"name", "btnPropertyItems"}});
-  OpenItem(game, PropertyTile(0));
-  BuyShown(game);
+  BuyUpgradeThreeAndPropertyTwelve(game);
 
   Json state = game.State();
   EXPECT_EQ(state["Store"]["indexes"], Json::array({3, 12}));
@@ -183,11 +173,7 @@ TEST(Store, OwnedItemsStayOwnedOverEveryReturnAndTheirPopupShowsTheSoldMark) {
   game.Step(0.5);
   Player().playerData().coins = 1000000;
   Go(game, "Store");
-  OpenItem(game, UpgradeTile(3));
-  BuyShown(game);
-  game.Ok({{"cmd", "click"}, {"name", "btnPropertyItems"}});
-  OpenItem(game, PropertyTile(0));
-  BuyShown(game);
+  BuyUpgradeThreeAndPropertyTwelve(game);
   for (int visit = 0; visit < 3; ++visit) {
     SCOPED_TRACE(visit);
     Go(game, "Back");
