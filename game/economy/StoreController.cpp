@@ -6,6 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/PopupController.h"
 #include "game/core/SaturatingMath.h"
+#include "game/core/SaveBatch.h"
 #include "game/core/TextCase.h"
 #include "game/core/UIManager.h"
 #include "game/economy/MarketDataController.h"
@@ -142,9 +143,12 @@ bool StoreController::Buy(ItemData& data, MarketData* board) {
 }
 
 void StoreController::SavePurchase(const ItemData& data, const MarketData* board) {
+  // After a crash the item is owned, paid for and its board raised, or none of these.
+  Common::SaveBatch purchase;
   saveStoreItem.SaveIndex(data.index);
   gameManager->playerController->Save();
   if (board) board->SaveMarket();
+  purchase.Commit();
 }
 
 void StoreController::OnClickBuyItemUpgrade(ItemData& data) {

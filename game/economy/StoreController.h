@@ -52,6 +52,7 @@ class StoreController : public BasicController {
   // Takes the price when the coins suffice and records the item; false, with the refusal shown,
   // when they do not.
   bool Buy(ItemData& data, MarketData* board);
-  // Writes everything a purchase changed: the owned list, the player record and the board raised.
+  // Writes everything a purchase changed together: the owned list, the player record and the
+  // board raised.
   void SavePurchase(const ItemData& data, const MarketData* board);
 };

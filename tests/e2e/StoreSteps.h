@@ -45,6 +45,7 @@ inline void BuyShown(GameHarness& game) {
 
 // Every data file's bytes by name.
 inline std::map<std::string, std::string> DataFiles(GameHarness& game) {
+  Common::Utils::FlushSaves();
   std::map<std::string, std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(game.DataDirectory() + "/data/Data"))
     files[entry.path().filename().string()] = engine::files::Read(entry.path().string()).value_or("");

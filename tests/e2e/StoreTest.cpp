@@ -122,6 +122,26 @@ TEST(Store, BuyingUpgradeThreeAndPropertyItemTwelveRecordsBothRaisesTheBoardAndT
   EXPECT_EQ(state["popup"]["shown"], false) << "a purchase says nothing";
 }
 
+// Whenever a crash comes, the item is owned, paid for and its board raised, or none of these.
+TEST(Store, APurchaseIsWrittenAsOneTransaction) {
+  for (bool property : {false, true}) {
+    SCOPED_TRACE(property ? "property item" : "upgrade");
+    GameHarness game(Quiet());
+    game.Step(0.5);
+    Player().playerData().coins = 1000000;
+    Go(game, "Store");
+    if (property) game.Ok({{"cmd", "click"}, {"name", "btnPropertyItems"}});
+    OpenItem(game, property ? PropertyTile(0) : UpgradeTile(3));
+    // Writes within each save, so that every commit is counted as it is made.
+    engine::files::FileWriter& writer = Common::Utils::OpenDataDirectory(engine::files::FileWriter::Mode::Immediate);
+    const auto before = writer.GetFigures();
+    BuyShown(game);
+    const auto after = writer.GetFigures();
+    EXPECT_EQ(after.transactions - before.transactions, 1);
+    EXPECT_EQ(after.files - before.files, property ? 2 : 3) << "the owned list, the player and the board raised";
+  }
+}
+
 TEST(Store, BuyingWithExactlyThePriceLeavesNothingAndNoRefill) {
   GameHarness game(Quiet());
   game.Step(0.5);
