@@ -7,10 +7,12 @@
 
 #include "TempDataDirectory.h"
 #include "engine/app/HeadlessServices.h"
+#include "engine/render/Camera.h"
 #include "game/core/Records.h"
 #include "game/economy/PropertyController.h"
 #include "game/economy/PropertyObject.h"
 #include "game/economy/SaveStoreItem.h"
+#include "game/economy/ShowcaseCamera.h"
 #include "game/scenes/ShowcaseScene.h"
 
 namespace {
@@ -119,6 +121,27 @@ TEST_F(Showcase, ThePiecesWithSeveralPlacesHaveTheirNumberOfPoints) {
     ASSERT_NE(piece, nullptr) << index;
     EXPECT_EQ(piece->index, index);
     EXPECT_EQ(piece->position.size(), count) << index;
+  }
+}
+
+TEST_F(Showcase, TheCameraShowsTheWholeFurnishedRoomOnEveryLandscapeScreen) {
+  const std::set<int> everything = {12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28};
+  for (auto [width, height] : {std::pair{1024, 768}, std::pair{1920, 1080}, std::pair{2340, 1080}, std::pair{2560, 1080}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    ctx.GetScreen() = {width, height, 96};
+    PropertyController& controller = Arrive(&everything);
+    auto* camera = engine::render::Camera::Main(ctx);
+    ASSERT_NE(camera, nullptr);
+    const auto& fit = *camera->GetComponent<ShowcaseCamera>();
+    ASSERT_FALSE(fit.keepInView.empty());
+    auto inView = [&](engine::Vec3 world) {
+      const engine::Vec3 v = camera->WorldToViewportPoint(world);
+      return v.z > 0 && v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
+    };
+    for (const engine::Vec3& corner : fit.keepInView) EXPECT_TRUE(inView(corner)) << corner.x << " " << corner.y << " " << corner.z;
+    for (engine::SceneObject* piece : controller.furnitures)
+      EXPECT_TRUE(inView(piece->GetTransform().Position())) << piece->Name();
+    EXPECT_GE(camera->fieldOfView, fit.baseFieldOfView) << "never narrower than the base";
   }
 }
 
