@@ -28,9 +28,9 @@ void StoreController::OnEnter() {
 }
 
 void StoreController::AddListener() {
-  storeView->btnBack->onClick.AddListener(this, &StoreController::OnClickBack);
-  storeView->btnBoardUpgrade->onClick.AddListener(this, &StoreController::OnClickUpgrade);
-  storeView->btnPropertyItems->onClick.AddListener(this, &StoreController::OnClickProperty);
+  Listen(storeView->btnBack->onClick, &StoreController::OnClickBack);
+  Listen(storeView->btnBoardUpgrade->onClick, &StoreController::OnClickUpgrade);
+  Listen(storeView->btnPropertyItems->onClick, &StoreController::OnClickProperty);
   engine::Ref<StoreController> self(this);
   for (std::size_t i = 0; i < storeView->itemViews.size() && i < itemDatas.size(); ++i)
     storeView->itemViews[i]->AddListener(itemDatas[i].index, [self](int index) {
@@ -43,9 +43,6 @@ void StoreController::AddListener() {
 }
 
 void StoreController::RemoveListener() {
-  storeView->btnBack->onClick.RemoveListener(this, &StoreController::OnClickBack);
-  storeView->btnBoardUpgrade->onClick.RemoveListener(this, &StoreController::OnClickUpgrade);
-  storeView->btnPropertyItems->onClick.RemoveListener(this, &StoreController::OnClickProperty);
   for (StoreItemView* tile : storeView->itemViews) tile->RemoveListener();
   for (StoreItemView* tile : storeView->propertyItemViews) tile->RemoveListener();
 }
@@ -171,6 +168,7 @@ void StoreController::OnClickBuyItemProperty(ItemData& data) {
 void StoreController::OnClickBack() { OnClickDefault(GameState::MainMenu, 0.2f); }
 
 void StoreController::OnExit() {
+  BasicController::OnExit();
   RemoveListener();
   storeView->Hide([this] { ShowNextMenu(); });
 }

@@ -46,6 +46,7 @@ class StoreController : public BasicController {
   void Awake() override;
 
  private:
+  // The tiles' listeners; the back button's and the tabs' go with the screen's subscriptions.
   void RemoveListener();
   void ShowItems(std::vector<ItemData>& items, const std::vector<StoreItemView*>& views, bool show);
   void OpenPopup(ItemData& data, bool upgrade);

@@ -18,7 +18,7 @@ void StoreItemView::SetItemLockStatus(bool isLock) {
 }
 
 void StoreItemView::AddListener(int index, std::function<void(int)> callback) {
-  btnItem->onClick.AddListener([index, callback = std::move(callback)] { callback(index); });
+  btnItem->onClick.AddListener(this, [index, callback = std::move(callback)] { callback(index); });
 }
 
 void StoreItemView::RemoveListener() { btnItem->onClick.RemoveAllListeners(); }

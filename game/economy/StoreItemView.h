@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/ControlList.h"
 
 class StoreItemView : public engine::Component {
  public:
@@ -28,4 +29,7 @@ class StoreItemView : public engine::Component {
   void AddListener(int index, std::function<void(int)> callback);
   // Removes every listener of the tile button.
   void RemoveListener();
+  void ListControls(ControlList& controls) const {
+    controls.Add("itemName", itemName).Add("itemIcon", itemIcon).Add("lockGO", lockGO).Add("checkGO", checkGO).Add("btnItem", btnItem);
+  }
 };

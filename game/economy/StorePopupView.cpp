@@ -32,7 +32,7 @@ void StorePopupView::SetLockStatus(bool locked) {
 
 void StorePopupView::AddBuyListener(ItemData& data, std::function<void(ItemData&)> callback) {
   ItemData* item = &data;  // the controller's item, which lives as long as the scene
-  btnBuy->onClick.AddListener([item, callback = std::move(callback)] { callback(*item); });
+  btnBuy->onClick.AddListener(this, [item, callback = std::move(callback)] { callback(*item); });
 }
 
 void StorePopupView::RemoveBuyListener() { btnBuy->onClick.RemoveAllListeners(); }

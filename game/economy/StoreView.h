@@ -23,6 +23,7 @@ class StoreView : public BasicView {
   void SetContentHeight(float height);
   // Draws the tab of the tiles shown as the selected one.
   void ShowTab(bool upgrades);
+  void ListControls(ControlList& controls) const override;
 
   engine::ui::Button* btnBack = nullptr;
   engine::ui::Text* txtCoin = nullptr;

@@ -1,7 +1,5 @@
 #include "game/scenes/AutomationState.h"
 
-#include <algorithm>
-
 #include "engine/ads/BuiltInAdsProvider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -9,13 +7,12 @@
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/PopupController.h"
+#include "game/core/ScreenTable.h"
 #include "game/core/UIManager.h"
 #include "game/economy/LevelMenuController.h"
 #include "game/economy/MarketDataController.h"
 #include "game/economy/PlayerController.h"
 #include "game/economy/PropertyController.h"
-#include "game/economy/StoreController.h"
-#include "game/economy/StorePopupView.h"
 #include "game/play/BetController.h"
 #include "game/play/BoardController.h"
 #include "game/play/Cube.h"
@@ -99,24 +96,6 @@ Json Dice(const CubeController& dice) {
   return list;
 }
 
-// The owned list once each, in order of purchase, and the item popup.
-Json StoreFields(const StoreController& store) {
-  Json owned = Json::array();
-  for (std::int32_t index : store.saveStoreItem.indexes)
-    if (std::find(owned.begin(), owned.end(), index) == owned.end()) owned.push_back(index);
-  const StorePopupView* popup = store.storePopupView;
-  const bool shown = popup && popup->canvasGroup->alpha > 0 && popup->canvasGroup->blocksRaycasts;
-  return {{"indexes", owned},
-          {"saveIndexes", store.saveStoreItem.saveIndexes},
-          {"popup",
-           {{"shown", shown},
-            {"txtItem", popup ? popup->txtItem->text : ""},
-            {"txtTitle", popup ? popup->txtTitle->text : ""},
-            {"txtPrice", popup ? popup->txtPrice->text : ""},
-            {"sold", popup && popup->soldGO->ActiveSelf()},
-            {"showBuy", popup && popup->btnBuy->GetObject().ActiveSelf()}}}};
-}
-
 // The showcase: the owned list it read, the pieces standing in the room, the popup and the way back.
 Json ShowcaseFields(const PropertyController& showcase) {
   Json owned = Json::array(), present = Json::array();
@@ -140,7 +119,8 @@ void AddGameFields(engine::Context& context, Json& state) {
   if (const MarketDataController* boards = gameManager->marketDataController) state["boards"] = Boards(*boards);
   if (const BetController* bets = gameManager->betController) state["bets"] = Bets(*bets);
   if (const CubeController* dice = gameManager->cubeController) state["dice"] = Dice(*dice);
-  if (const StoreController* store = gameManager->storetController) state["Store"] = StoreFields(*store);
+  for (const ScreenRow& screen : ScreenTable())
+    if (screen.fields) state[std::string(GameStateName(screen.state))] = screen.fields(gameManager->GetScene());
 }
 
 // The screen point over the colour, checked as a tap there would be taken.

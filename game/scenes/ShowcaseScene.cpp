@@ -164,7 +164,7 @@ void BuildInterface(engine::Scene& scene, PropertyController& controller) {
   controller.btnBackToGame = UiKit::IconButton(*canvas, "btnBackToGame", "Icons/Back", 120);
   UiKit::Place(controller.btnBackToGame->GetObject(), {0, 1}, {46, -44});
   engine::Context* context = &scene.GetContext();
-  controller.btnBackToGame->onClick.AddListener([context] {
+  controller.btnBackToGame->onClick.AddListener(controller.btnBackToGame, [context] {
     AudioManager::Instance().play_sfx("Audio/SFX/MouseClick");
     context->RequestLoadScene(kMainSceneIndex);
   });

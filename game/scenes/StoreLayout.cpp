@@ -1,16 +1,17 @@
 #include "game/scenes/StoreLayout.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UIObject.h"
-#include "game/core/GameState.h"
+#include "game/economy/ItemTable.h"
+#include "game/economy/MarketDataController.h"
 #include "game/economy/StoreController.h"
 #include "game/economy/StorePopupView.h"
 #include "game/economy/StoreView.h"
-#include "game/scenes/CanvasLayout.h"
 #include "game/scenes/MenuKit.h"
 #include "game/scenes/UiKit.h"
 
@@ -154,20 +155,38 @@ StorePopupView* BuildItemPopup(engine::SceneObject& panel) {
 }
 }  // namespace
 
-StoreController* BuildStore(engine::Scene& scene, ItemTable items) {
-  engine::SceneObject* panel = scene.FindObject(PanelSlotName(GameState::Store));
-  auto* view = panel->AddComponent<StoreView>();
-  BuildTop(*panel, *view);
-  BuildTiles(*panel, *view, int(items.upgrades.size()), int(items.properties.size()));
-  BuildTabs(*panel, *view);
-  StorePopupView* popup = BuildItemPopup(*panel);
-  engine::Context& context = scene.GetContext();
+StoreController* BuildStore(engine::SceneObject& panel) {
+  engine::Context& context = panel.GetScene().GetContext();
+  const auto* boards = panel.GetScene().FindObjectOfType<MarketDataController>();
+  ItemTable items = ItemTable::LoadConfigured(context, boards ? int(boards->marketData.size()) : 0);
+  auto* view = panel.AddComponent<StoreView>();
+  BuildTop(panel, *view);
+  BuildTiles(panel, *view, int(items.upgrades.size()), int(items.properties.size()));
+  BuildTabs(panel, *view);
+  StorePopupView* popup = BuildItemPopup(panel);
   for (auto* list : {&items.upgrades, &items.properties})
     for (ItemData& item : *list) item.icon = UiKit::Sprite(context, item.iconPath);
-  auto* controller = panel->AddComponent<StoreController>();
-  controller->controllerType = GameState::Store;
+  auto* controller = panel.AddComponent<StoreController>();
   controller->storePopupView = popup;
   controller->itemDatas = std::move(items.upgrades);
   controller->propertyItemData = std::move(items.properties);
   return controller;
+}
+
+// The owned list once each, in order of purchase, and the item popup.
+nlohmann::json StoreFields(const StoreController& store) {
+  nlohmann::json owned = nlohmann::json::array();
+  for (std::int32_t index : store.saveStoreItem.indexes)
+    if (std::find(owned.begin(), owned.end(), index) == owned.end()) owned.push_back(index);
+  const StorePopupView* popup = store.storePopupView;
+  const bool shown = popup && popup->canvasGroup->alpha > 0 && popup->canvasGroup->blocksRaycasts;
+  return {{"indexes", owned},
+          {"saveIndexes", store.saveStoreItem.saveIndexes},
+          {"popup",
+           {{"shown", shown},
+            {"txtItem", popup ? popup->txtItem->text : ""},
+            {"txtTitle", popup ? popup->txtTitle->text : ""},
+            {"txtPrice", popup ? popup->txtPrice->text : ""},
+            {"sold", popup && popup->soldGO->ActiveSelf()},
+            {"showBuy", popup && popup->btnBuy->GetObject().ActiveSelf()}}}};
 }

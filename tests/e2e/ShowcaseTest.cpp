@@ -91,21 +91,23 @@ TEST_F(ShowcaseRoundTrip, BackToTheGameBuildsTheMainSceneAnewWhereTurnsAndAdvert
   WaitForTheInternetCheck(game, 1);
   BuyProperties(game, {3});  // the sofa, owned-index 15
   const int coins = Coins();
-  const GameManager* first = GameManager::instance();
 
   for (int trip = 1; trip <= 2; ++trip) {
     SCOPED_TRACE(trip);
+    // Changes the old scene never saved: a main scene built anew knows nothing of them.
+    Player().playerData().coins = coins + 77;
+    Player().totalBetAmount = 55;
     OpenShowcase(game);
     EXPECT_EQ(game.State()["Showcase"]["furnitures"], Json::array({15}));
     game.Ok({{"cmd", "click"}, {"name", "btnClose"}});
     game.Ok({{"cmd", "click"}, {"name", "btnBackToGame"}});
     game.Step(0.5);
     ASSERT_EQ(game.Context().ActiveScene()->Index(), 0);
-    EXPECT_NE(GameManager::instance(), first) << "a main scene of its own";
     Json state = game.State();
     EXPECT_EQ(state["gameState"], "MainMenu");
     EXPECT_EQ(state["screen"], "MainMenu");
     EXPECT_EQ(state["coins"], coins) << "read again from the player's file";
+    EXPECT_EQ(state["totalBetAmount"], 0) << "the start-up ran again";
     EXPECT_FALSE(state.contains("Showcase"));
   }
   WaitForTheInternetCheck(game, 3);
