@@ -170,5 +170,10 @@ void StoreController::OnClickBack() { OnClickDefault(GameState::MainMenu, 0.2f);
 void StoreController::OnExit() {
   BasicController::OnExit();
   RemoveListener();
-  storeView->Hide([this] { ShowNextMenu(); });
+  storeView->Hide([this] {
+    // Out of sight the tiles would only cost every frame's layout.
+    ShowUpgradeItems(false);
+    ShowPropertyItems(false);
+    ShowNextMenu();
+  });
 }

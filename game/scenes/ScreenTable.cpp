@@ -35,9 +35,13 @@ ScreenRow Screen(GameState state, Controller* (*build)(engine::SceneObject& pane
     row.keep = [field](GameManager& gameManager, engine::Scene& scene) {
       gameManager.*field = scene.FindObjectOfType<Controller>();
     };
+  // A state is asked for many times a second: the controller GameManager keeps is taken
+  // rather than searched for through the scene.
   if (fields)
-    row.fields = [fields](engine::Scene& scene) -> Json {
-      const Controller* controller = scene.FindObjectOfType<Controller>(true);
+    row.fields = [field, fields](engine::Scene& scene) -> Json {
+      GameManager* gameManager = field ? GameManager::instance() : nullptr;
+      const Controller* controller =
+          gameManager ? gameManager->*field : scene.FindObjectOfType<Controller>(true);
       return controller ? fields(*controller) : Json();
     };
   return row;

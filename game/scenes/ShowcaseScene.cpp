@@ -54,7 +54,7 @@ const std::vector<Placement>& Placements() {
       {17, {{{4.62f, 0, 1.6f}, 90}}},
       {18, {{{-4.8f, kShelfHeight + 0.025f, 4.4f}}}},
       // Beside the sofa, the bookshelf or the piano; else in the front corner.
-      {19, {{{1.9f, 0, 5.55f}}, {{-2.2f, 0, 5.6f}}, {{4.6f, 0, 0.4f}}, {{-3.2f, 0, -0.3f}}}},
+      {19, {{{1.9f, 0, 5.55f}}, {{-2.2f, 0, 5.6f}}, {{4.6f, 0, 2.7f}}, {{-3.2f, 0, -0.3f}}}},
       // Before the sofa, beside the bed, before the bookshelf; else in the middle.
       {20, {{{0, 0, 3.75f}}, {{1.3f, 0, 4.6f}, 90}, {{-3.2f, 0, 4.5f}}, {{0, 0, 2.3f}}}},
       {21, {{{-4.8f, kShelfHeight + 0.025f, 3.6f}}}},
@@ -64,7 +64,7 @@ const std::vector<Placement>& Placements() {
        {{{-1.75f, 0, 5.55f}},
         {{2.15f, 0, 5.6f}},
         {{-4.55f, 0, 5.6f}},
-        {{4.6f, 0, 2.75f}},
+        {{4.6f, 0, 0.45f}},
         {{-4.55f, 0, 2.25f}},
         {{-4.55f, 0, 4.85f}},
         {{4.5f, 0, 5.6f}}}},
@@ -74,7 +74,7 @@ const std::vector<Placement>& Placements() {
       {25, {{{3.4f, 2.2f, 5.96f}}, {{0, 2.15f, 5.96f}}}},
       {26, {{{-3.2f, 0, 5.75f}}}},
       // By the right wall when the bed takes the back corner; else in that corner.
-      {27, {{{4.65f, 0, 3.2f}, 90}, {{3.4f, 0, 5.75f}}}},
+      {27, {{{4.65f, 0, 3.35f}, 90}, {{3.4f, 0, 5.75f}}}},
       {28, {{{3.4f, 0, 4.85f}}}},
   };
   return table;

@@ -42,6 +42,7 @@ StoreItemView* BuildTile(engine::SceneObject& content, const std::string& name, 
   engine::SceneObject& tile = UiKit::Panel(content, name, kTileSize, UiKit::PanelStyle::Felt)->GetObject();
   const float x = (float(position % kColumns) - (kColumns - 1) / 2.0f) * kColumnPitch;
   UiKit::Place(tile, {0.5f, 1}, {x, -kContentTop - float(position / kColumns) * kRowPitch}).pivot = {0.5f, 1};
+  tile.SetActive(false);  // the store shows its tiles on entry
   auto* view = tile.AddComponent<StoreItemView>();
   // The button covers the tile, under the marks; it takes the item's name later.
   view->btnItem = UiKit::SpriteButton(tile, "btnItem", "txtItemButton", "", kTileSize, UiKit::ButtonStyle::Wood);
