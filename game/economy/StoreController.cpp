@@ -48,7 +48,7 @@ void StoreController::RemoveListener() {
 }
 
 void StoreController::Initialize() {
-  GameManager::storeIndex = 0;  // read on opening; the store always opens on the upgrades
+  GameManager::storeIndex() = 0;  // read on opening; the store always opens on the upgrades
   saveStoreItem.LoadIndex();
   storeView->Show();
   InitializeStoreItemView();

@@ -7,17 +7,23 @@
 #include "engine/platform/Settings.h"
 
 namespace {
+struct AdsRun {
+  bool initialized = false;
+};
+
 std::string TestDevice(engine::Context& context) {
   const auto* settings = context.Find<engine::Settings>();
   return (settings ? *settings : engine::Settings()).Get("adTestDevice");
 }
 }  // namespace
 
+bool& AdManager::_isInitialized() {
+  return engine::Context::Current()->Service<AdsRun>().initialized;
+}
+
 void AdManager::Start() {
-  // A main scene built anew (back from the showcase) brings slots of its own, which the service
-  // initialised earlier in the run must load.
-  if (_isInitialized) {
-    LoadAds();
+  if (_isInitialized()) {
+    LoadSlots();
     return;
   }
   auto& ads = engine::ads::AdsService::In(GetContext());
@@ -37,12 +43,12 @@ void AdManager::OnInitializationComplete(const engine::ads::InitializationStatus
   }
   for (const auto& adapter : status->adapters)
     engine::LogInfo("Adapter " + adapter.name + " is " + engine::ads::AdapterStateName(adapter.state));
-  LoadAds();
+  LoadSlots();
   engine::LogInfo("Initialization of the ads service complete");
-  _isInitialized = true;
+  _isInitialized() = true;
 }
 
-void AdManager::LoadAds() {
+void AdManager::LoadSlots() {
   for (int index : {0, 1}) {
     if (auto& slot = *RewardedSlot(index)) slot->LoadAd();
     else engine::LogError("rewarded slot " + std::to_string(index) + " has no controller");
