@@ -25,6 +25,7 @@
 #include "game/play/ThrowSimulation.h"
 #include "game/scenes/AutomationState.h"
 #include "game/scenes/MainScene.h"
+#include "game/scenes/ShowcaseScene.h"
 
 namespace {
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
@@ -145,6 +146,7 @@ int main(int argc, char** argv) {
   else if (!(window = OpenWindow(ctx, *options))) return 1;
   if (window) FeedInput(ctx, *window);
   ctx.RegisterScene(kMainSceneIndex, "Main", BuildMainScene);
+  ctx.RegisterScene(kShowcaseSceneIndex, "Showcase", BuildShowcaseScene);
   ctx.LoadScene(kMainSceneIndex);
   if (options->simulateThrows) {
     auto report = SimulateThrows(ctx, *options->simulateThrows, *options->seed, *PullFromName(options->pull));

@@ -82,25 +82,31 @@ MeshPtr Mesh::Quad(Vec2 size) {
   return std::make_shared<Mesh>(std::move(v), std::move(idx));
 }
 
-MeshPtr Mesh::Cylinder(float radius, float height, int segments) {
+MeshPtr Mesh::Cylinder(float radius, float height, int segments) { return Frustum(radius, radius, height, segments); }
+
+MeshPtr Mesh::Frustum(float bottomRadius, float topRadius, float height, int segments) {
   if (segments < 3) segments = 3;
   std::vector<Vertex> v;
   std::vector<std::uint32_t> idx;
   float half = height * 0.5f;
-  // Side: a ring of vertex pairs (the seam repeats its first pair for the texture's wrap).
+  // Side: a ring of vertex pairs (the seam repeats its first pair for the texture's wrap); the
+  // normal leans up as the side narrows.
   for (int i = 0; i <= segments; ++i) {
     float u = static_cast<float>(i) / segments;
     float a = u * 2 * std::numbers::pi_v<float>;
-    Vec3 n{std::cos(a), 0, std::sin(a)};
-    v.push_back({n * radius + Vec3(0, half, 0), n, Color::White(), {u, 0}});
-    v.push_back({n * radius - Vec3(0, half, 0), n, Color::White(), {u, 1}});
+    Vec3 out{std::cos(a), 0, std::sin(a)};
+    Vec3 n = glm::normalize(out * height + Vec3(0, bottomRadius - topRadius, 0));
+    v.push_back({out * topRadius + Vec3(0, half, 0), n, Color::White(), {u, 0}});
+    v.push_back({out * bottomRadius - Vec3(0, half, 0), n, Color::White(), {u, 1}});
   }
   for (int i = 0; i < segments; ++i) {
     auto a = static_cast<std::uint32_t>(2 * i);
-    idx.insert(idx.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
+    if (bottomRadius > 0) idx.insert(idx.end(), {a, a + 1, a + 3});
+    if (topRadius > 0) idx.insert(idx.end(), {a, a + 3, a + 2});
   }
   // Caps: a centre and a rim each.
-  for (float side : {1.0f, -1.0f}) {
+  for (auto [side, radius] : {std::pair{1.0f, topRadius}, std::pair{-1.0f, bottomRadius}}) {
+    if (radius <= 0) continue;
     auto center = static_cast<std::uint32_t>(v.size());
     Vec3 n{0, side, 0};
     v.push_back({n * half, n, Color::White(), {0.5f, 0.5f}});
@@ -112,6 +118,34 @@ MeshPtr Mesh::Cylinder(float radius, float height, int segments) {
     for (int i = 0; i < segments; ++i) {
       auto r = center + 1 + static_cast<std::uint32_t>(i);
       idx.insert(idx.end(), {center, r, r + 1});
+    }
+  }
+  return std::make_shared<Mesh>(std::move(v), std::move(idx));
+}
+
+MeshPtr Mesh::Sphere(float radius, int rings, int segments) {
+  if (rings < 2) rings = 2;
+  if (segments < 3) segments = 3;
+  std::vector<Vertex> v;
+  std::vector<std::uint32_t> idx;
+  const float pi = std::numbers::pi_v<float>;
+  for (int r = 0; r <= rings; ++r) {
+    float vr = static_cast<float>(r) / rings;
+    float polar = vr * pi;
+    for (int s = 0; s <= segments; ++s) {
+      float u = static_cast<float>(s) / segments;
+      float a = u * 2 * pi;
+      Vec3 n{std::sin(polar) * std::cos(a), std::cos(polar), std::sin(polar) * std::sin(a)};
+      v.push_back({n * radius, n, Color::White(), {u, vr}});
+    }
+  }
+  const auto row = static_cast<std::uint32_t>(segments + 1);
+  for (int r = 0; r < rings; ++r) {
+    for (int s = 0; s < segments; ++s) {
+      auto a = static_cast<std::uint32_t>(r) * row + static_cast<std::uint32_t>(s);
+      // The rows at the poles shrink to a point: one triangle per quad there.
+      if (r > 0) idx.insert(idx.end(), {a, a + row, a + 1});
+      if (r < rings - 1) idx.insert(idx.end(), {a + 1, a + row, a + row + 1});
     }
   }
   return std::make_shared<Mesh>(std::move(v), std::move(idx));

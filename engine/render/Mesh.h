@@ -38,6 +38,11 @@ class Mesh {
   static std::shared_ptr<Mesh> Plane(Vec2 size = {10, 10});
   // Around the y axis, with caps.
   static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 2, int segments = 32);
+  // Around the y axis, centred on the origin, with caps where a radius is above 0 (a top radius
+  // of 0 makes a cone).
+  static std::shared_ptr<Mesh> Frustum(float bottomRadius, float topRadius, float height, int segments = 32);
+  // Centred on the origin; `rings` from pole to pole, `segments` around the y axis.
+  static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int rings = 12, int segments = 24);
   // In the xy plane facing -z (towards a camera that looks along +z).
   static std::shared_ptr<Mesh> Quad(Vec2 size = {1, 1});
 

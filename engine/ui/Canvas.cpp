@@ -10,11 +10,13 @@
 
 namespace engine::ui {
 namespace {
+// Inactive objects are laid out when they are shown again: a hidden list costs no frame.
 void LayOut(SceneObject& object) {
   if (auto* group = object.GetComponent<VerticalLayoutGroup>(); group && group->Enabled()) group->Arrange();
   if (auto* scroll = object.GetComponent<ScrollView>(); scroll && scroll->Enabled()) scroll->ClampContent();
   for (Transform* child : object.GetTransform().Children()) {
     SceneObject& c = child->GetObject();
+    if (!c.ActiveSelf()) continue;
     if (auto* rect = c.GetComponent<RectTransform>()) rect->Refresh();
     LayOut(c);
   }

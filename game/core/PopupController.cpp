@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/tween/Shortcuts.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/PopupMotion.h"
 
 namespace {
 void SetShown(engine::ui::Button* button, bool shown) {
@@ -78,24 +78,12 @@ void PopupController::Subscribe(Callback OnClickOk, Callback OnClickCancel) {
 
 void PopupController::ShowPopup() {
   AudioManager::Instance().play_sfx("Audio/SFX/Ding", {0, 0, 0}, 1.0f, true, 1.0f, 0.0f);
-  engine::Ref<PopupController> self(this);
-  engine::tween::Fade(*canvasGroup, 1.0f, kAnimationSeconds).SetUnscaled().OnComplete([self] {
-    if (!self) return;
-    self->canvasGroup->blocksRaycasts = true;
-    self->canvasGroup->interactable = true;
-    engine::tween::Scale(self->rectPopupPanel->GetTransform(), 1.0f, kAnimationSeconds);
-  });
+  PopupMotion::Appear(*canvasGroup, *rectPopupPanel, kAnimationSeconds);
 }
 
 void PopupController::HidePopup() {
   AudioManager::Instance().play_sfx("Audio/SFX/Close", {0, 0, 0}, 1.0f, true, 1.0f, 0.0f);
-  engine::Ref<PopupController> self(this);
-  engine::tween::Scale(rectPopupPanel->GetTransform(), 0.0f, kAnimationSeconds).SetUnscaled().OnComplete([self] {
-    if (!self) return;
-    self->canvasGroup->blocksRaycasts = false;
-    self->canvasGroup->interactable = false;
-    engine::tween::Fade(*self->canvasGroup, 0.0f, kAnimationSeconds);
-  });
+  PopupMotion::Vanish(*canvasGroup, *rectPopupPanel, kAnimationSeconds);
   for (engine::ui::Button* button : {cancelButton, okButton, closeButton})
     if (button) button->onClick.RemoveAllListeners();
 }

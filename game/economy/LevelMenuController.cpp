@@ -1,7 +1,5 @@
 #include "game/economy/LevelMenuController.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -11,6 +9,7 @@
 #include "game/core/PopupController.h"
 #include "game/core/SaturatingMath.h"
 #include "game/core/SaveBatch.h"
+#include "game/core/TextCase.h"
 #include "game/core/UIManager.h"
 #include "game/core/UsableButton.h"
 #include "game/economy/LevelMenuView.h"
@@ -19,11 +18,6 @@
 
 namespace {
 constexpr int kPremiumIndex = 3;
-
-std::string UpperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-  return text;
-}
 }  // namespace
 
 void LevelMenuController::Awake() {

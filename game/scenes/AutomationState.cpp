@@ -14,6 +14,7 @@
 #include "game/economy/LevelMenuController.h"
 #include "game/economy/MarketDataController.h"
 #include "game/economy/PlayerController.h"
+#include "game/economy/PropertyController.h"
 #include "game/play/BetController.h"
 #include "game/play/BoardController.h"
 #include "game/play/Cube.h"
@@ -97,6 +98,18 @@ Json Dice(const CubeController& dice) {
   return list;
 }
 
+// The showcase: the owned list it read, the pieces standing in the room, the popup and the way back.
+Json ShowcaseFields(const PropertyController& showcase) {
+  Json owned = Json::array(), present = Json::array();
+  for (std::int32_t index : showcase.storeItem().indexes) owned.push_back(index);
+  for (std::size_t i = 0; i < showcase.furnitures.size(); ++i)
+    if (showcase.furnitures[i]->ActiveSelf()) present.push_back(PropertyController::kFirstIndex + int(i));
+  return {{"indexes", owned},
+          {"furnitures", present},
+          {"popup", showcase.popup->ActiveSelf()},
+          {"btnBackToGame", showcase.btnBackToGame->GetObject().ActiveSelf()}};
+}
+
 void AddGameFields(engine::Context& context, Json& state) {
   GameManager* gameManager = Find<GameManager>(context);
   if (!gameManager) return;
@@ -164,6 +177,7 @@ void AddGameState(engine::automation::Server& server) {
   server.AddState([context](Json& state) {
     AddGameFields(*context, state);
     if (Find<UIManager>(*context)) state["screen"] = Screen(*context);
+    if (PropertyController* showcase = Find<PropertyController>(*context)) state["Showcase"] = ShowcaseFields(*showcase);
     if (PopupController* popup = Find<PopupController>(*context)) state["popup"] = Popup(*popup);
     if (auto* ads = engine::ads::BuiltInAdsProvider::Of(*context)) state["ad"] = Ad(ads->Panel());
   });

@@ -20,6 +20,8 @@
 //   "bets": {"RED": {betAmount, hasBet}} for every record of the bet book;
 //   "dice": [{selectedType, isReady, isInFullStop, isValid}] in the dice's order.
 // Each screen of the screen table adds its own fields under its state's name ("Store": {...}).
+//   "Showcase" (in the property showcase scene): {indexes (the owned list read), furnitures (the
+//            owned-indexes of the pieces standing in the room), popup, btnBackToGame (shown)}.
 // Fields of parts the scene does not hold are left out.
 #include "engine/automation/Server.h"
 

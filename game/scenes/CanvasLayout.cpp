@@ -16,17 +16,22 @@ constexpr int kStateCount = static_cast<int>(GameState::TapMenu) + 1;
 
 std::string PanelSlotName(GameState state) { return std::string(GameStateName(state)) + "Panel"; }
 
-engine::SceneObject* BuildCanvas(engine::Scene& scene) {
+engine::SceneObject* BuildScreenCanvas(engine::Scene& scene) {
   engine::SceneObject* canvas = engine::ui::CreateUIObject(scene, "Canvas");
   canvas->AddComponent<engine::ui::Canvas>();
   auto* scaler = canvas->AddComponent<engine::ui::CanvasScaler>();
   scaler->uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = {kReferenceWidth, kReferenceHeight};
   scaler->matchWidthOrHeight = 1;
+  scene.CreateObject("EventSystem")->AddComponent<engine::ui::EventSystem>();
+  return canvas;
+}
+
+engine::SceneObject* BuildCanvas(engine::Scene& scene) {
+  engine::SceneObject* canvas = BuildScreenCanvas(scene);
   // The game manager takes the scaler from the UIManager's object.
   canvas->AddComponent<UIManager>();
   canvas->AddComponent<UIHelper>();
-  scene.CreateObject("EventSystem")->AddComponent<engine::ui::EventSystem>();
   return canvas;
 }
 

@@ -19,7 +19,9 @@ inline constexpr float kReferenceHeight = 1080;  // UI units
 
 std::string PanelSlotName(GameState state);
 
-// The canvas with its scaler, UIManager and UIHelper, and the scene's event system.
+// The canvas "Canvas" with its scaler, and the scene's event system.
+engine::SceneObject* BuildScreenCanvas(engine::Scene& scene);
+// The screen canvas with UIManager and UIHelper.
 engine::SceneObject* BuildCanvas(engine::Scene& scene);
 // One slot per game state under the canvas, in the order of the states' values, each registered
 // with the canvas's UIManager.

@@ -4,6 +4,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/economy/LevelMenuController.h"
+#include "game/economy/StoreController.h"
 #include "game/menus/MainMenuController.h"
 #include "game/play/GameOverController.h"
 #include "game/play/InGameController.h"
@@ -15,6 +16,7 @@
 #include "game/scenes/MainMenuLayout.h"
 #include "game/scenes/PauseLayout.h"
 #include "game/scenes/RewardMenuLayout.h"
+#include "game/scenes/StoreLayout.h"
 
 using Json = nlohmann::json;
 
@@ -34,9 +36,13 @@ ScreenRow Screen(GameState state, Controller* (*build)(engine::SceneObject& pane
     row.keep = [field](GameManager& gameManager, engine::Scene& scene) {
       gameManager.*field = scene.FindObjectOfType<Controller>();
     };
+  // A state is asked for many times a second: the controller GameManager keeps is taken
+  // rather than searched for through the scene.
   if (fields)
-    row.fields = [fields](engine::Scene& scene) -> Json {
-      const Controller* controller = scene.FindObjectOfType<Controller>(true);
+    row.fields = [field, fields](engine::Scene& scene) -> Json {
+      GameManager* gameManager = field ? GameManager::instance() : nullptr;
+      const Controller* controller =
+          gameManager ? gameManager->*field : scene.FindObjectOfType<Controller>(true);
       return controller ? fields(*controller) : Json();
     };
   return row;
@@ -51,6 +57,7 @@ const std::vector<ScreenRow>& ScreenTable() {
       Screen<InGameController>(GameState::InGame, BuildInGame, &GameManager::inGameController),
       Screen<PauseController>(GameState::Pause, BuildPause, &GameManager::pauseController),
       Screen<GameOverController>(GameState::GameOver, BuildGameOver, &GameManager::gameOverController),
+      Screen<StoreController>(GameState::Store, BuildStore, &GameManager::storetController, StoreFields),
   };
   return rows;
 }

@@ -15,6 +15,7 @@
 #include "game/economy/PlayerController.h"
 #include "game/scenes/AutomationState.h"
 #include "game/scenes/MainScene.h"
+#include "game/scenes/ShowcaseScene.h"
 
 namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
@@ -58,6 +59,7 @@ GameHarness::GameHarness(HarnessOptions options) : dataDirectory_(MakeTemporaryD
     BuildMainScene(scene);
     if (extend) extend(scene);
   });
+  if (options.showcase) ctx_.RegisterScene(kShowcaseSceneIndex, "Showcase", BuildShowcaseScene);
   ctx_.LoadScene(kMainSceneIndex);
   server_ = std::make_unique<engine::automation::Server>(ctx_, [this] {
     if (window_) window_->Step();

@@ -37,6 +37,7 @@ struct HarnessOptions {
   std::string internetCheckUrl;    // empty: a closed port on this machine, so no connection
   std::map<std::string, std::string> settings;  // more settings, by key
   std::function<void(engine::Scene&)> extend;
+  bool showcase = true;  // the property showcase is registered as scene 1, as the game does
 };
 
 class GameHarness {

@@ -76,8 +76,7 @@ TEST(MainMenu, ButtonsOfScreensNotBuiltYetAreShownButRefusedUntilTheScreenExists
     const char* button;
     GameState target;
     bool onRewardMenu;
-  } cases[] = {{"Store", GameState::Store, false},
-               {"Settings", GameState::Settings, false},
+  } cases[] = {{"Settings", GameState::Settings, false},
                {"btnDailyReward", GameState::DailyReward, false},
                {"btnLeaderBoard", GameState::LeaderBoard, false},
                {"btnBuy", GameState::TapMenu, true},
@@ -103,10 +102,9 @@ TEST(MainMenu, ButtonsOfScreensNotBuiltYetAreShownButRefusedUntilTheScreenExists
 TEST(MainMenu, TheShowcaseButtonLoadsSceneOneOnlyWhenThatSceneExists) {
   for (bool registered : {false, true}) {
     SCOPED_TRACE(registered);
-    GameHarness game(WithTurnStandIn());
-    if (registered)
-      game.Context().RegisterScene(MainMenuController::kPropertySceneIndex, "Showcase",
-                                   [](engine::Scene& scene) { scene.CreateObject("ShowcaseRoot"); });
+    HarnessOptions options = WithTurnStandIn();
+    options.showcase = registered;
+    GameHarness game(options);
     game.Step(0.5);
     if (!registered) {
       EXPECT_EQ(Refusal(game, "btnProperty").rfind("not interactable", 0), 0u);

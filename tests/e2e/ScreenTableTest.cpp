@@ -10,6 +10,7 @@
 #include "game/core/ScreenTable.h"
 #include "game/core/UIManager.h"
 #include "game/economy/LevelMenuController.h"
+#include "game/economy/StoreController.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/MainMenuView.h"
 #include "game/play/GameOverController.h"
@@ -57,6 +58,7 @@ TEST(ScreenTable, TheGameManagerKeepsTheControllersOfTheTablesScreens) {
   EXPECT_EQ(gameManager->inGameController, uiManager->GetContoller<InGameController>(GameState::InGame));
   EXPECT_EQ(gameManager->pauseController, uiManager->GetContoller<PauseController>(GameState::Pause));
   EXPECT_EQ(gameManager->gameOverController, uiManager->GetContoller<GameOverController>(GameState::GameOver));
+  EXPECT_EQ(gameManager->storetController, uiManager->GetContoller<StoreController>(GameState::Store));
   for (BasicController* controller :
        std::initializer_list<BasicController*>{gameManager->mainMenuController, gameManager->levelMenuController,
                                                gameManager->inGameController, gameManager->pauseController,

@@ -46,7 +46,10 @@ TEST(MeshTest, TrianglesOfEveryShapeHaveAreaAndValidIndices) {
   std::map<std::string, MeshPtr> shapes = {{"box", Mesh::Box()},
                                            {"plane", Mesh::Plane({3, 2})},
                                            {"quad", Mesh::Quad({1, 2})},
-                                           {"cylinder", Mesh::Cylinder(0.5f, 2, 12)}};
+                                           {"cylinder", Mesh::Cylinder(0.5f, 2, 12)},
+                                           {"frustum", Mesh::Frustum(0.5f, 0.2f, 1, 12)},
+                                           {"cone", Mesh::Frustum(0.5f, 0, 1, 12)},
+                                           {"sphere", Mesh::Sphere(0.5f, 6, 10)}};
   for (const auto& [name, mesh] : shapes) {
     const auto& v = mesh->Vertices();
     const auto& idx = mesh->Indices();
@@ -91,6 +94,28 @@ TEST(MeshTest, ChangingGeometryOrColourBumpsTheVersion) {
   box->Set({{}, {}, {}}, {0, 1, 2});
   EXPECT_GT(box->Version(), v1);
   EXPECT_EQ(box->Indices().size(), 3u);
+}
+
+TEST(MeshTest, FrustumNarrowsToItsTopAndSphereNormalsPointOutward) {
+  auto frustum = Mesh::Frustum(0.5f, 0.2f, 1, 16);
+  for (const Vertex& v : frustum->Vertices()) {
+    const float r = glm::length(Vec2(v.position.x, v.position.z));
+    EXPECT_LE(r, (v.position.y > 0 ? 0.2f : 0.5f) + 1e-5f);
+    if (std::abs(v.normal.y) < 0.99f) {
+      EXPECT_GT(v.normal.y, 0) << "the side leans inwards, so it faces up a little";
+    }
+  }
+  auto cone = Mesh::Frustum(0.5f, 0, 1, 16);
+  for (const Vertex& v : cone->Vertices()) {
+    if (v.position.y > 0) {
+      EXPECT_NEAR(glm::length(Vec2(v.position.x, v.position.z)), 0, 1e-6f) << "one apex";
+    }
+  }
+  auto sphere = Mesh::Sphere(2, 8, 12);
+  for (const Vertex& v : sphere->Vertices()) {
+    EXPECT_NEAR(glm::length(v.position), 2, 1e-5f);
+    EXPECT_NEAR(glm::dot(v.normal, v.position / 2.0f), 1, 1e-5f);
+  }
 }
 
 }  // namespace

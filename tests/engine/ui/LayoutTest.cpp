@@ -150,5 +150,20 @@ TEST(ScrollViewTest, ContentStaysOverTheViewportAndScrollsByPosition) {
   ExpectRect(content->ScreenBounds(), {100, 250, 200, 50});
 }
 
+TEST(LayoutTest, AHiddenObjectIsLaidOutWhenItIsShownAgain) {
+  testing::UiScene ui;
+  SceneObject* panel = ui.Place("Panel", {100, 100, 400, 400});
+  SceneObject* row = ui.Place("Row", {100, 100, 100, 100}, panel);
+  auto* rect = row->GetComponent<RectTransform>();
+  ui.Frame();
+  const Rect before = rect->ScreenBounds();
+  row->SetActive(false);
+  rect->SetAnchoredPosition(rect->AnchoredPosition() + Vec2(50, 0));
+  ui.Frame();
+  row->SetActive(true);
+  ui.Frame();
+  ExpectRect(rect->ScreenBounds(), {before.x + 50, before.y, before.width, before.height});
+}
+
 }  // namespace
 }  // namespace engine::ui
