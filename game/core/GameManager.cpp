@@ -21,6 +21,7 @@
 #include "game/play/InGameController.h"
 #include "game/play/InputController.h"
 #include "game/play/PauseController.h"
+#include "game/rewards/ProbabilitiesController.h"
 
 void GameManager::Awake() {
   SetIsConnectedToInternet();
@@ -64,6 +65,7 @@ void GameManager::FindControllers() {
   levelMenuController = scene.FindObjectOfType<LevelMenuController>();
   cubeController = scene.FindObjectOfType<CubeController>();
   inGameController = scene.FindObjectOfType<InGameController>();
+  probabilitiesController = scene.FindObjectOfType<ProbabilitiesController>();
 }
 
 void GameManager::Start() { UIHelper::UpdateUIScale(true); }

@@ -16,6 +16,7 @@
 #include "game/play/Cube.h"
 #include "game/play/CubeController.h"
 #include "game/play/InGameController.h"
+#include "game/rewards/TapController.h"
 
 namespace {
 using engine::automation::Json;
@@ -94,6 +95,10 @@ Json Dice(const CubeController& dice) {
   return list;
 }
 
+void AddTapMenu(Json& state, const TapController& mining) {
+  state["TapMenu"] = {{"goldRate", mining.goldRate}, {"startRateChange", mining.startRateChange}};
+}
+
 void AddGameFields(engine::Context& context, Json& state) {
   GameManager* gameManager = Find<GameManager>(context);
   if (!gameManager) return;
@@ -105,6 +110,7 @@ void AddGameFields(engine::Context& context, Json& state) {
   if (const MarketDataController* boards = gameManager->marketDataController) state["boards"] = Boards(*boards);
   if (const BetController* bets = gameManager->betController) state["bets"] = Bets(*bets);
   if (const CubeController* dice = gameManager->cubeController) state["dice"] = Dice(*dice);
+  if (const TapController* mining = Find<TapController>(context)) AddTapMenu(state, *mining);
 }
 
 // The screen point over the colour, checked as a tap there would be taken.

@@ -13,6 +13,7 @@
 #include "game/online/AdManager.h"
 #include "game/online/LeaderboardManager.h"
 #include "game/play/BetController.h"
+#include "game/rewards/ProbabilitiesController.h"
 #include "game/scenes/BoardScene.h"
 #include "game/scenes/CanvasLayout.h"
 #include "game/scenes/CoverLayout.h"
@@ -25,6 +26,7 @@
 #include "game/scenes/PopupLayout.h"
 #include "game/scenes/PrefabLibrary.h"
 #include "game/scenes/RewardMenuLayout.h"
+#include "game/scenes/TapMenuLayout.h"
 #include "game/scenes/UiKit.h"
 
 namespace {
@@ -38,6 +40,7 @@ engine::SceneObject* BuildManagers(engine::Scene& scene) {
   managers->AddComponent<PlayerController>();
   managers->AddComponent<MarketDataController>()->marketData = BoardTable::LoadConfigured(scene.GetContext());
   managers->AddComponent<LeaderboardManager>();
+  managers->AddComponent<ProbabilitiesController>();
   return managers;
 }
 
@@ -98,6 +101,7 @@ void BuildMainScene(engine::Scene& scene) {
   BuildInGame(scene);
   BuildPause(scene);
   BuildGameOver(scene);
+  BuildTapMenu(scene);  // after the table, whose camera it keeps off the mining scene
   BuildPopup(*canvas);  // over everything
   SetColorSprites(*managers->GetComponent<GameManager>(), scene.GetContext());
   BuildAdManager(scene);

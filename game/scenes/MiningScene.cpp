@@ -1,0 +1,200 @@
+#include "game/scenes/MiningScene.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Context.h"
+#include "engine/physics/LayerTable.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "game/core/GameConstants.h"
+#include "game/core/PooledEffect.h"
+#include "game/play/CameracController.h"
+#include "game/rewards/Gold.h"
+#include "game/scenes/PrefabLibrary.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+using engine::Vec3;
+namespace physics2d = engine::physics2d;
+namespace render = engine::render;
+
+constexpr Vec3 kCameraPosition{0, 0, -10};
+constexpr engine::Color kSky{0.45f, 0.68f, 0.90f, 1};
+// The backdrop covers the widest view the camera ever shows: 1920 x 1080 pixels at size 5.
+constexpr float kBackdropPixelsPerUnit = 576.0f / 10.0f;
+// Ground tiles, 1024 x 256 pixels: 12.8 x 3.2 units, the soil's top 2.45 units above their foot.
+constexpr float kGroundPixelsPerUnit = 80;
+constexpr float kGroundTileWidth = 12.8f;
+constexpr float kGroundTileCentre = 1.4f;  // above the bottom wall's centre, the screen's bottom edge
+// Nuggets rest on the bottom wall's top, just inside the grass.
+constexpr Vec2 kBottomWallSize{60, 4.4f};
+constexpr Vec2 kSideWallSize{2, 40};
+constexpr float kNuggetPixelsPerUnit = 64;  // 2 units across at scale 1
+constexpr Vec2 kNuggetSize{1.5f, 1.1f};
+const physics2d::PhysicsMaterial2D kGroundSurface{0.7f, 0.15f};
+const physics2d::PhysicsMaterial2D kNuggetSurface{0.6f, 0.3f};
+
+enum SortingOrder { kBackdrop = -20, kGround = -10, kDecoration = -5, kNugget = 10 };
+
+class MiningBuilder {
+ public:
+  explicit MiningBuilder(engine::Scene& scene)
+      : scene_(scene), textures_(scene.GetContext().Find<render::TextureCache>()) {}
+
+  MiningScene Build() {
+    NameLayers();
+    MiningScene built;
+    built.tapCamera = BuildCamera();
+    built.tapObjects = scene_.CreateObject("tapObjects");
+    built.tapObjects->SetActive(false);
+    Sprite(*Object("Backdrop", built.tapObjects, {0, 0, 1}), "Sprites/Mining/Backdrop", kBackdropPixelsPerUnit,
+           kBackdrop);
+    built.bottomCollider = Wall("bottomCollider", *built.tapObjects, kBottomWallSize, {0, 0});
+    // The side walls stand just outside the screen's edges, so nuggets stay wholly in view.
+    built.leftCollider = Wall("leftCollider", *built.tapObjects, kSideWallSize, {-kSideWallSize.x / 2, 0});
+    built.rightCollider = Wall("rightCollider", *built.tapObjects, kSideWallSize, {kSideWallSize.x / 2, 0});
+    BuildGround(*built.bottomCollider);
+    RegisterTemplates();
+    return built;
+  }
+
+ private:
+  void NameLayers() {
+    auto& layers = engine::physics::LayerTable::Of(scene_.GetContext());
+    layers.SetName(MiningLayers::kGold, GameConstants::GOLD);
+    layers.SetName(MiningLayers::kMining, "Mining");
+  }
+
+  static engine::physics::LayerMask Mask() {
+    return engine::physics::LayerBit(MiningLayers::kGold) | engine::physics::LayerBit(MiningLayers::kMining);
+  }
+
+  render::Camera* BuildCamera() {
+    SceneObject* object = Object("tapCamera", nullptr, kCameraPosition);
+    object->SetActive(false);
+    auto* camera = object->AddComponent<render::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 5;
+    camera->backgroundColor = kSky;
+    camera->cullingMask = Mask();
+    if (auto* rig = scene_.FindObjectOfType<CameracController>(true); rig && rig->mainCamera)
+      rig->mainCamera->cullingMask &= ~Mask();
+    return camera;
+  }
+
+  SceneObject* Object(const std::string& name, SceneObject* parent, Vec3 position, int layer = MiningLayers::kMining) {
+    SceneObject* object = scene_.CreateObject(name, parent);
+    object->SetLayer(layer);
+    object->GetTransform().SetLocalPosition(position);
+    return object;
+  }
+
+  render::SpriteRenderer* Sprite(SceneObject& object, const std::string& path, float pixelsPerUnit, int order) const {
+    auto* renderer = object.AddComponent<render::SpriteRenderer>(textures_ ? textures_->LoadSprite(path, pixelsPerUnit)
+                                                                           : nullptr);
+    renderer->sortingOrder = order;
+    return renderer;
+  }
+
+  SceneObject* Wall(const std::string& name, SceneObject& parent, Vec2 size, Vec2 offset) {
+    SceneObject* wall = Object(name, &parent, {0, 0, 0});
+    auto* box = wall->AddComponent<physics2d::BoxCollider2D>();
+    box->SetSize(size);
+    box->SetOffset(offset);
+    box->SetMaterial(kGroundSurface);
+    return wall;
+  }
+
+  void BuildGround(SceneObject& bottom) {
+    for (int i = -1; i <= 1; ++i)
+      Sprite(*Object("Ground" + std::to_string(i + 1), &bottom, {float(i) * kGroundTileWidth, kGroundTileCentre, 0}),
+             "Sprites/Mining/Ground", kGroundPixelsPerUnit, kGround);
+    // A few clods thrown up by earlier digging.
+    const struct {
+      const char* path;
+      Vec3 place;
+      float scale;
+    } clods[] = {{"Sprites/Mining/Soil1", {-6.2f, 2.2f, 0}, 0.7f},
+                 {"Sprites/Mining/Soil2", {3.1f, 2.25f, 0}, 0.55f},
+                 {"Sprites/Mining/Soil0", {7.4f, 2.15f, 0}, 0.8f}};
+    for (const auto& clod : clods) {
+      SceneObject* object = Object("Clod", &bottom, clod.place);
+      object->GetTransform().SetLocalScale(Vec3(clod.scale));
+      Sprite(*object, clod.path, 100, kDecoration);
+    }
+  }
+
+  void RegisterTemplates() {
+    PrefabLibrary& library = PrefabLibrary::In(scene_.GetContext());
+    render::SpritePtr nugget = textures_ ? textures_->LoadSprite("Sprites/Mining/Nugget", kNuggetPixelsPerUnit) : nullptr;
+    library.Register(GameConstants::GOLD, engine::Prefab(GameConstants::GOLD, [nugget](SceneObject& root) {
+      root.SetLayer(MiningLayers::kGold);
+      root.AddComponent<render::SpriteRenderer>(nugget)->sortingOrder = kNugget;
+      auto* box = root.AddComponent<physics2d::BoxCollider2D>();
+      box->SetSize(kNuggetSize);
+      box->SetMaterial(kNuggetSurface);
+      root.AddComponent<physics2d::Rigidbody2D>()->SetAngularDrag(0.5f);
+      root.AddComponent<Gold>();
+    }));
+    render::TexturePtr clods[] = {Texture("Sprites/Mining/Soil0"), Texture("Sprites/Mining/Soil1"),
+                                  Texture("Sprites/Mining/Soil2")};
+    render::TexturePtr dust = Texture("Sprites/Mining/Dust");
+    auto made = std::make_shared<int>(0);  // each copy throws its own kind of clod
+    library.Register(GameConstants::SOIL_PARTICLE,
+                     engine::Prefab(GameConstants::SOIL_PARTICLE, [clods, dust, made](SceneObject& root) {
+                       const int n = (*made)++;
+                       root.SetLayer(MiningLayers::kMining);
+                       Clods(*root.AddComponent<render::ParticleSystem>(), clods[n % 3], n);
+                       SceneObject* puff = root.GetScene().CreateObject("Dust", &root);
+                       puff->SetLayer(MiningLayers::kMining);
+                       Dust(*puff->AddComponent<render::ParticleSystem>(), dust, n);
+                       root.AddComponent<PooledEffect>();
+                     }));
+  }
+
+  render::TexturePtr Texture(const std::string& path) const { return textures_ ? textures_->LoadTexture(path) : nullptr; }
+
+  static void Clods(render::ParticleSystem& clods, render::TexturePtr texture, int seed) {
+    clods.texture = std::move(texture);
+    clods.burstCount = 9;
+    clods.duration = 0.1f;
+    clods.startLifetime = 0.7f;
+    clods.startSpeed = 6;
+    clods.startSize = 0.4f;
+    clods.endSize = 0.25f;
+    clods.startColor = engine::Color::White();
+    clods.endColor = {1, 1, 1, 0.2f};
+    clods.gravity = {0, -18, 0};
+    clods.spreadAngle = 50;
+    clods.SetRandomSeed(static_cast<std::uint32_t>(2 * seed + 1));
+  }
+
+  static void Dust(render::ParticleSystem& puff, render::TexturePtr texture, int seed) {
+    puff.texture = std::move(texture);
+    puff.burstCount = 6;
+    puff.duration = 0.1f;
+    puff.startLifetime = 0.6f;
+    puff.startSpeed = 1.5f;
+    puff.startSize = 0.6f;
+    puff.endSize = 1.5f;
+    puff.startColor = {0.78f, 0.66f, 0.5f, 0.8f};
+    puff.endColor = {0.78f, 0.66f, 0.5f, 0};
+    puff.gravity = {0, 0.6f, 0};
+    puff.spreadAngle = 90;
+    puff.SetRandomSeed(static_cast<std::uint32_t>(2 * seed + 2));
+  }
+
+  engine::Scene& scene_;
+  render::TextureCache* textures_;
+};
+
+}  // namespace
+
+MiningScene BuildMiningScene(engine::Scene& scene) { return MiningBuilder(scene).Build(); }
