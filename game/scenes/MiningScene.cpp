@@ -36,8 +36,8 @@ constexpr float kGroundTileCentre = 1.4f;  // above the bottom wall's centre, th
 // Nuggets rest on the bottom wall's top, just inside the grass.
 constexpr Vec2 kBottomWallSize{60, 4.4f};
 constexpr Vec2 kSideWallSize{2, 40};
-constexpr float kNuggetPixelsPerUnit = 64;  // 2 units across at scale 1
-constexpr Vec2 kNuggetSize{1.5f, 1.1f};
+constexpr float kNuggetPixelsPerUnit = 48;  // 2.7 units across at scale 1
+constexpr Vec2 kNuggetSize{2.0f, 1.5f};
 const physics2d::PhysicsMaterial2D kGroundSurface{0.7f, 0.15f};
 const physics2d::PhysicsMaterial2D kNuggetSurface{0.6f, 0.3f};
 
@@ -167,8 +167,8 @@ class MiningBuilder {
     clods.duration = 0.1f;
     clods.startLifetime = 0.7f;
     clods.startSpeed = 6;
-    clods.startSize = 0.4f;
-    clods.endSize = 0.25f;
+    clods.startSize = 0.55f;
+    clods.endSize = 0.35f;
     clods.startColor = engine::Color::White();
     clods.endColor = {1, 1, 1, 0.2f};
     clods.gravity = {0, -18, 0};
@@ -182,10 +182,10 @@ class MiningBuilder {
     puff.duration = 0.1f;
     puff.startLifetime = 0.6f;
     puff.startSpeed = 1.5f;
-    puff.startSize = 0.6f;
-    puff.endSize = 1.5f;
-    puff.startColor = {0.78f, 0.66f, 0.5f, 0.8f};
-    puff.endColor = {0.78f, 0.66f, 0.5f, 0};
+    puff.startSize = 0.8f;
+    puff.endSize = 2.0f;
+    puff.startColor = {0.95f, 0.87f, 0.72f, 0.9f};  // pale dust shows over the dark soil
+    puff.endColor = {0.95f, 0.87f, 0.72f, 0};
     puff.gravity = {0, 0.6f, 0};
     puff.spreadAngle = 90;
     puff.SetRandomSeed(static_cast<std::uint32_t>(2 * seed + 2));
