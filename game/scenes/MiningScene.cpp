@@ -41,6 +41,35 @@ constexpr Vec2 kNuggetSize{2.0f, 1.5f};
 const physics2d::PhysicsMaterial2D kGroundSurface{0.7f, 0.15f};
 const physics2d::PhysicsMaterial2D kNuggetSurface{0.6f, 0.3f};
 
+// One burst of a dig's soil effect.
+struct Burst {
+  int count;
+  float lifetime;  // seconds
+  float speed;     // world units per second
+  float startSize, endSize;
+  engine::Color startColor, endColor;
+  Vec3 gravity;
+  float spreadAngle;  // degrees around +y
+
+  void ApplyTo(render::ParticleSystem& system, render::TexturePtr texture, int seed) const {
+    system.texture = std::move(texture);
+    system.burstCount = count;
+    system.duration = 0.1f;
+    system.startLifetime = lifetime;
+    system.startSpeed = speed;
+    system.startSize = startSize;
+    system.endSize = endSize;
+    system.startColor = startColor;
+    system.endColor = endColor;
+    system.gravity = gravity;
+    system.spreadAngle = spreadAngle;
+    system.SetRandomSeed(static_cast<std::uint32_t>(seed));
+  }
+};
+// Clods thrown up and falling back; pale dust that shows over the dark soil.
+const Burst kClods{9, 0.7f, 6, 0.55f, 0.35f, {1, 1, 1, 1}, {1, 1, 1, 0.2f}, {0, -18, 0}, 50};
+const Burst kDust{6, 0.6f, 1.5f, 0.8f, 2.0f, {0.95f, 0.87f, 0.72f, 0.9f}, {0.95f, 0.87f, 0.72f, 0}, {0, 0.6f, 0}, 90};
+
 enum SortingOrder { kBackdrop = -20, kGround = -10, kDecoration = -5, kNugget = 10 };
 
 class MiningBuilder {
@@ -151,45 +180,15 @@ class MiningBuilder {
                      engine::Prefab(GameConstants::SOIL_PARTICLE, [clods, dust, made](SceneObject& root) {
                        const int n = (*made)++;
                        root.SetLayer(MiningLayers::kMining);
-                       Clods(*root.AddComponent<render::ParticleSystem>(), clods[n % 3], n);
+                       kClods.ApplyTo(*root.AddComponent<render::ParticleSystem>(), clods[n % 3], 2 * n + 1);
                        SceneObject* puff = root.GetScene().CreateObject("Dust", &root);
                        puff->SetLayer(MiningLayers::kMining);
-                       Dust(*puff->AddComponent<render::ParticleSystem>(), dust, n);
+                       kDust.ApplyTo(*puff->AddComponent<render::ParticleSystem>(), dust, 2 * n + 2);
                        root.AddComponent<PooledEffect>();
                      }));
   }
 
   render::TexturePtr Texture(const std::string& path) const { return textures_ ? textures_->LoadTexture(path) : nullptr; }
-
-  static void Clods(render::ParticleSystem& clods, render::TexturePtr texture, int seed) {
-    clods.texture = std::move(texture);
-    clods.burstCount = 9;
-    clods.duration = 0.1f;
-    clods.startLifetime = 0.7f;
-    clods.startSpeed = 6;
-    clods.startSize = 0.55f;
-    clods.endSize = 0.35f;
-    clods.startColor = engine::Color::White();
-    clods.endColor = {1, 1, 1, 0.2f};
-    clods.gravity = {0, -18, 0};
-    clods.spreadAngle = 50;
-    clods.SetRandomSeed(static_cast<std::uint32_t>(2 * seed + 1));
-  }
-
-  static void Dust(render::ParticleSystem& puff, render::TexturePtr texture, int seed) {
-    puff.texture = std::move(texture);
-    puff.burstCount = 6;
-    puff.duration = 0.1f;
-    puff.startLifetime = 0.6f;
-    puff.startSpeed = 1.5f;
-    puff.startSize = 0.8f;
-    puff.endSize = 2.0f;
-    puff.startColor = {0.95f, 0.87f, 0.72f, 0.9f};  // pale dust shows over the dark soil
-    puff.endColor = {0.95f, 0.87f, 0.72f, 0};
-    puff.gravity = {0, 0.6f, 0};
-    puff.spreadAngle = 90;
-    puff.SetRandomSeed(static_cast<std::uint32_t>(2 * seed + 2));
-  }
 
   engine::Scene& scene_;
   render::TextureCache* textures_;
