@@ -32,9 +32,11 @@ constexpr float kBackdropPixelsPerUnit = 576.0f / 10.0f;
 // Ground tiles, 1024 x 256 pixels: 12.8 x 3.2 units, the soil's top 2.45 units above their foot.
 constexpr float kGroundPixelsPerUnit = 80;
 constexpr float kGroundTileWidth = 12.8f;
-constexpr float kGroundTileCentre = 1.4f;  // above the bottom wall's centre, the screen's bottom edge
-// Nuggets rest on the bottom wall's top, just inside the grass.
-constexpr Vec2 kBottomWallSize{60, 4.4f};
+constexpr float kGroundTileCentre = 1.4f;  // above the bottom wall's place, the screen's bottom edge
+// Nuggets rest on the bottom wall's top, 2.2 units above the screen's bottom edge, just inside
+// the grass. The wall reaches far below, so that a nugget dug inside it is pushed up, never down.
+constexpr Vec2 kBottomWallSize{60, 10};
+constexpr float kGroundTop = 2.2f;
 constexpr Vec2 kSideWallSize{2, 40};
 constexpr float kNuggetPixelsPerUnit = 48;  // 2.7 units across at scale 1
 constexpr Vec2 kNuggetSize{2.0f, 1.5f};
@@ -85,7 +87,8 @@ class MiningBuilder {
     built.tapObjects->SetActive(false);
     Sprite(*Object("Backdrop", built.tapObjects, {0, 0, 1}), "Sprites/Mining/Backdrop", kBackdropPixelsPerUnit,
            kBackdrop);
-    built.bottomCollider = Wall("bottomCollider", *built.tapObjects, kBottomWallSize, {0, 0});
+    built.bottomCollider =
+        Wall("bottomCollider", *built.tapObjects, kBottomWallSize, {0, kGroundTop - kBottomWallSize.y / 2});
     // The side walls stand just outside the screen's edges, so nuggets stay wholly in view.
     built.leftCollider = Wall("leftCollider", *built.tapObjects, kSideWallSize, {-kSideWallSize.x / 2, 0});
     built.rightCollider = Wall("rightCollider", *built.tapObjects, kSideWallSize, {kSideWallSize.x / 2, 0});
@@ -150,9 +153,9 @@ class MiningBuilder {
       const char* path;
       Vec3 place;
       float scale;
-    } clods[] = {{"Sprites/Mining/Soil1", {-6.2f, 2.2f, 0}, 0.7f},
-                 {"Sprites/Mining/Soil2", {3.1f, 2.25f, 0}, 0.55f},
-                 {"Sprites/Mining/Soil0", {7.4f, 2.15f, 0}, 0.8f}};
+    } clods[] = {{"Sprites/Mining/Soil1", {-6.2f, kGroundTop, 0}, 0.7f},
+                 {"Sprites/Mining/Soil2", {3.1f, kGroundTop + 0.05f, 0}, 0.55f},
+                 {"Sprites/Mining/Soil0", {7.4f, kGroundTop - 0.05f, 0}, 0.8f}};
     for (const auto& clod : clods) {
       SceneObject* object = Object("Clod", &bottom, clod.place);
       object->GetTransform().SetLocalScale(Vec3(clod.scale));

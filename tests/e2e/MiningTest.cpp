@@ -146,6 +146,24 @@ TEST(Nugget, ATapInItsFirstMomentDigsAndALaterTapSendsItFlyingWithTwoChimes) {
   EXPECT_EQ(TextOf(game, "txtGold"), std::to_string(goldBefore + 10) + " g");
 }
 
+// A dig in the soil finds its nugget inside the ground: it comes up to lie on it, wherever the
+// tap was, and the sky's nuggets fall onto it.
+TEST(Nugget, EveryNuggetEndsUpLyingOnTheGround) {
+  GameHarness game(MiningOptions());
+  OpenMine(game);
+  DigOnly(kGoldTable);
+  const float heights[] = {1, 60, 150, 250, 700};  // pixels up from the screen's bottom edge
+  for (std::size_t i = 0; i < std::size(heights); ++i) Tap(game, {200 + 350 * float(i), heights[i]});
+  game.Step(3);
+  const float ground = MiningView().bottomCollider->GetTransform().Position().y + 2.2f;
+  ASSERT_EQ(NuggetsOut().size(), std::size(heights));
+  for (const Gold* nugget : NuggetsOut()) {
+    const float y = nugget->GetTransform().Position().y;
+    EXPECT_GT(y, ground) << "above the ground's top";
+    EXPECT_LT(y, ground + 0.8f) << "and lying on it";
+  }
+}
+
 TEST(Nugget, OneLeftAloneFliesAfterFiveAndAThirdSecondsAndReportsOnce) {
   GameHarness game(MiningOptions());
   OpenMine(game);
