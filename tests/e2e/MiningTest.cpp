@@ -2,6 +2,8 @@
 // nuggets' lives, digging and selling, what reaches the player's file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <set>
 #include <string>
@@ -71,6 +73,50 @@ TEST(MiningScreen, MineOpensTheSceneUnderItsOwnCameraAndBackSavesAndClosesIt) {
   EXPECT_FALSE(view.tapCamera->GetObject().ActiveInHierarchy());
   EXPECT_FALSE(view.tapObjects->ActiveInHierarchy());
   EXPECT_EQ(SavedRecord().gold, 42) << "leaving saves the gold though nothing was sold";
+}
+
+// The hand rises from its resting place to (0, 0) three times over 2 s each, then hides there
+// again; entering anew starts it over.
+TEST(MiningScreen, TheTapHintRisesThreeTimesThenHides) {
+  GameHarness game(MiningOptions());
+  OpenMine(game);
+  engine::ui::RectTransform& hint = *MiningView().tapHint->GetObject().GetComponent<engine::ui::RectTransform>();
+  EXPECT_TRUE(Shown(game, "tapHint"));
+  float highest = -1000;
+  for (int i = 0; i < 50; ++i) {  // the first 5 s of it
+    game.Step(0.1);
+    highest = std::max(highest, hint.AnchoredPosition().y);
+    EXPECT_GE(hint.AnchoredPosition().y, TapView::kTapHintRest.y - 1e-3f);
+  }
+  EXPECT_GT(highest, -10) << "it reaches (0, 0)";
+  EXPECT_TRUE(hint.GetObject().ActiveSelf());
+  game.Step(1.6);
+  EXPECT_FALSE(hint.GetObject().ActiveSelf());
+  EXPECT_EQ(hint.AnchoredPosition(), TapView::kTapHintRest);
+
+  Go(game, "btnBack");
+  Go(game, "btnBuy");
+  EXPECT_TRUE(hint.GetObject().ActiveSelf()) << "shown again on the next visit";
+}
+
+// A dig shakes the tap camera for 0.1 s and puts it back where it stood; a tap on a nugget does not.
+TEST(MiningScreen, ADigShakesTheCameraAndPutsItBack) {
+  GameHarness game(MiningOptions());
+  OpenMine(game);
+  engine::Transform& camera = MiningView().tapCamera->GetTransform();
+  const engine::Vec3 rest = MiningView().startPosition;
+  EXPECT_EQ(camera.LocalPosition(), rest);
+  DigOnly(0);
+  float moved = 0;
+  Tap(game, kSky);
+  for (int i = 0; i < 6; ++i) {
+    game.Ok({{"cmd", "step"}, {"seconds", 1.0 / 60}});
+    moved = std::max(moved, glm::distance(camera.LocalPosition(), rest));
+  }
+  EXPECT_GT(moved, 0) << "it shook";
+  EXPECT_LE(moved, 0.2f * std::sqrt(3.0f) + 1e-4f) << "by at most the strength on each axis";
+  game.Step(0.2);
+  EXPECT_EQ(camera.LocalPosition(), rest);
 }
 
 TEST(MiningScreen, TheFirstRateShownIsTwentyToThirtyNine) {
