@@ -24,8 +24,8 @@ class Gold : public engine::Component {
  public:
   using Callback = std::function<void(int grams)>;
 
-  static constexpr float COLLECT_TIME = 5.0f;         // seconds tappable before it flies by itself
-  static constexpr float kUntappableSeconds = 0.3f;   // after Spawn, while it falls
+  static constexpr float COLLECT_TIME = 5.0f;        // seconds tappable before it flies by itself
+  static constexpr float kUntappableSeconds = 0.3f;  // after Spawn, while it falls
 
   // Grams by dig index.
   std::array<int, 11> value{0, 1, 5, 10, 50, 100, 500, 1000, 5000, 10000, 50000};

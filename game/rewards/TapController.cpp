@@ -132,9 +132,10 @@ void TapController::Dig(engine::Vec3 world) {
     nugget->GetTransform().SetPosition(place);
     if (Gold* gold = nugget->GetComponent<Gold>()) {
       gold->SetIndex(index);
-      gold->Spawn(tapView->tapCamera, GetGoldIconPosition(), kFlightSeconds, [self = engine::Ref<TapController>(this)](int grams) {
-        if (self) self->OnCoinCollected(grams);
-      });
+      gold->Spawn(tapView->tapCamera, GetGoldIconPosition(), kFlightSeconds,
+                  [self = engine::Ref<TapController>(this)](int grams) {
+                    if (self) self->OnCoinCollected(grams);
+                  });
     }
   }
   AudioManager::Instance().play_sfx(kDigSound);
@@ -152,8 +153,9 @@ void TapController::OnCoinCollected(int gold) {
 
 std::string TapController::SellMessage(int grams, int rate) {
   const int total = SaturatingMul(rate, grams);
-  return "SELL " + std::to_string(TapView::Amount(grams)) + "(" + TapView::Unit(grams) + ") OF GOLD ON CURRENT GOLD RATE " +
-         std::to_string(rate) + " coins/g. YOU'LL GET A TOTAL OF " + std::to_string(total) + " COINS";
+  return "SELL " + std::to_string(TapView::Amount(grams)) + "(" + TapView::Unit(grams) +
+         ") OF GOLD ON CURRENT GOLD RATE " + std::to_string(rate) + " coins/g. YOU'LL GET A TOTAL OF " +
+         std::to_string(total) + " COINS";
 }
 
 void TapController::OnClickSell() {

@@ -13,9 +13,9 @@ class TapView;
 
 class TapController : public BasicController {
  public:
-  static constexpr int kMinRate = 10;     // coins a gram
+  static constexpr int kMinRate = 10;  // coins a gram
   static constexpr int kMaxRate = 70;
-  static constexpr int kMinStep = -10;    // a drift's step, drawn from [kMinStep, kMaxStep)
+  static constexpr int kMinStep = -10;  // a drift's step, drawn from [kMinStep, kMaxStep)
   static constexpr int kMaxStep = 10;
   static constexpr float kFlightSeconds = 1.0f;
   static constexpr float kNuggetScalePerIndex = 0.2f;

@@ -14,9 +14,9 @@ class TapView : public BasicView {
  public:
   static constexpr float DEFAULT_ORTHO_SIZE = 5.0f;
   static constexpr float DEFAULT_SCREEN_WIDTH = 1920.0f;
-  static constexpr float kSideWallHeight = 2.83f;                  // world y of the side walls
-  static constexpr engine::Vec2 kTapHintRest{0, -205};             // UI units, where the hint waits
-  static constexpr float kTapHintSeconds = 2;                      // one rise of the hint
+  static constexpr float kSideWallHeight = 2.83f;       // world y of the side walls
+  static constexpr engine::Vec2 kTapHintRest{0, -205};  // UI units, where the hint waits
+  static constexpr float kTapHintSeconds = 2;           // one rise of the hint
   static constexpr int kTapHintRises = 3;
   static constexpr float kShakeSeconds = 0.1f;
   static constexpr float kShakeStrength = 0.2f;  // world units

@@ -129,8 +129,8 @@ class MiningBuilder {
   }
 
   render::SpriteRenderer* Sprite(SceneObject& object, const std::string& path, float pixelsPerUnit, int order) const {
-    auto* renderer = object.AddComponent<render::SpriteRenderer>(textures_ ? textures_->LoadSprite(path, pixelsPerUnit)
-                                                                           : nullptr);
+    auto* renderer =
+        object.AddComponent<render::SpriteRenderer>(textures_ ? textures_->LoadSprite(path, pixelsPerUnit) : nullptr);
     renderer->sortingOrder = order;
     return renderer;
   }
@@ -165,16 +165,17 @@ class MiningBuilder {
 
   void RegisterTemplates() {
     PrefabLibrary& library = PrefabLibrary::In(scene_.GetContext());
-    render::SpritePtr nugget = textures_ ? textures_->LoadSprite("Sprites/Mining/Nugget", kNuggetPixelsPerUnit) : nullptr;
+    render::SpritePtr nugget =
+        textures_ ? textures_->LoadSprite("Sprites/Mining/Nugget", kNuggetPixelsPerUnit) : nullptr;
     library.Register(GameConstants::GOLD, engine::Prefab(GameConstants::GOLD, [nugget](SceneObject& root) {
-      root.SetLayer(MiningLayers::kGold);
-      root.AddComponent<render::SpriteRenderer>(nugget)->sortingOrder = kNugget;
-      auto* box = root.AddComponent<physics2d::BoxCollider2D>();
-      box->SetSize(kNuggetSize);
-      box->SetMaterial(kNuggetSurface);
-      root.AddComponent<physics2d::Rigidbody2D>()->SetAngularDrag(0.5f);
-      root.AddComponent<Gold>();
-    }));
+                       root.SetLayer(MiningLayers::kGold);
+                       root.AddComponent<render::SpriteRenderer>(nugget)->sortingOrder = kNugget;
+                       auto* box = root.AddComponent<physics2d::BoxCollider2D>();
+                       box->SetSize(kNuggetSize);
+                       box->SetMaterial(kNuggetSurface);
+                       root.AddComponent<physics2d::Rigidbody2D>()->SetAngularDrag(0.5f);
+                       root.AddComponent<Gold>();
+                     }));
     render::TexturePtr clods[] = {Texture("Sprites/Mining/Soil0"), Texture("Sprites/Mining/Soil1"),
                                   Texture("Sprites/Mining/Soil2")};
     render::TexturePtr dust = Texture("Sprites/Mining/Dust");
@@ -191,7 +192,9 @@ class MiningBuilder {
                      }));
   }
 
-  render::TexturePtr Texture(const std::string& path) const { return textures_ ? textures_->LoadTexture(path) : nullptr; }
+  render::TexturePtr Texture(const std::string& path) const {
+    return textures_ ? textures_->LoadTexture(path) : nullptr;
+  }
 
   engine::Scene& scene_;
   render::TextureCache* textures_;

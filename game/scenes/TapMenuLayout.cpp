@@ -38,7 +38,8 @@ void BuildGoldRow(engine::SceneObject& panel, TapView& view) {
   OnGoldRow(bar->GetObject(), kBarLeft, 0);
   view.tapGoldIcon = MenuKit::Picture(panel, "tapGoldIcon", "Icons/Gold", {kIconSize, kIconSize});
   OnGoldRow(view.tapGoldIcon->GetObject(), 0, 0.5f);
-  view.txtGold = UiKit::Label(panel, "txtGold", "0 g", UiKit::kBodySize, UiKit::kGold, engine::render::TextAnchor::MiddleLeft);
+  view.txtGold =
+      UiKit::Label(panel, "txtGold", "0 g", UiKit::kBodySize, UiKit::kGold, engine::render::TextAnchor::MiddleLeft);
   view.txtGold->bold = true;
   view.txtGold->wrap = false;
   OnGoldRow(view.txtGold->GetObject(), kGoldLeft, 0).sizeDelta = {kGoldWidth, kRowHeight};

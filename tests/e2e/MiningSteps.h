@@ -38,9 +38,7 @@ inline std::vector<Gold*> NuggetsOut() {
   return out;
 }
 
-inline void Tap(GameHarness& game, engine::Vec2 pixel) {
-  game.Ok({{"cmd", "tap"}, {"x", pixel.x}, {"y", pixel.y}});
-}
+inline void Tap(GameHarness& game, engine::Vec2 pixel) { game.Ok({{"cmd", "tap"}, {"x", pixel.x}, {"y", pixel.y}}); }
 
 // Where the nugget shows on the screen, in pixels.
 inline engine::Vec2 OnScreen(const Gold& nugget) {

@@ -321,10 +321,12 @@ TEST(MiningScreen, TheGoldIconSitsWhereTheNuggetsFlyAtEveryScreenShape) {
     const engine::Vec3 target = Mining().GetGoldIconPosition();
     EXPECT_FLOAT_EQ(target.x, 0.3875f * float(width));
     EXPECT_FLOAT_EQ(target.y, 0.8854f * float(height));
-    const engine::Vec2 icon = MiningView().tapGoldIcon->GetObject().GetComponent<engine::ui::RectTransform>()->ScreenCenter();
+    const engine::Vec2 icon =
+        MiningView().tapGoldIcon->GetObject().GetComponent<engine::ui::RectTransform>()->ScreenCenter();
     EXPECT_NEAR(icon.x, target.x, 1.0f);
     EXPECT_NEAR(icon.y, target.y, 1.0f);
-    for (const char* control : {"TapMenuPanel/btnBack", "btnSell", "txtCoin", "txtGold", "txtGoldRate"}) EXPECT_TRUE(Shown(game, control)) << control;
+    for (const char* control : {"TapMenuPanel/btnBack", "btnSell", "txtCoin", "txtGold", "txtGoldRate"})
+      EXPECT_TRUE(Shown(game, control)) << control;
   }
 }
 
@@ -452,8 +454,10 @@ TEST(MiningScreen, TapsOverTheControlsDoNotDig) {
   OpenMine(game);
   game.Audio().ClearPlays();
   for (const char* control : {"goldBar", "coinCard"}) {
-    const engine::Vec2 centre =
-        engine::automation::FindByName(game.Context(), control).front()->GetComponent<engine::ui::RectTransform>()->ScreenCenter();
+    const engine::Vec2 centre = engine::automation::FindByName(game.Context(), control)
+                                    .front()
+                                    ->GetComponent<engine::ui::RectTransform>()
+                                    ->ScreenCenter();
     Tap(game, centre);
   }
   game.Step(0.1);

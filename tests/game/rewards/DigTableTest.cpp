@@ -33,8 +33,8 @@ TEST(DigTable, EveryDrawDigsSoilOrOneFiveOrTenGrams) {
 TEST(GoldRate, ADriftStaysWithinTenToSeventy) {
   struct Case {
     int rate, step, drifted;
-  } cases[] = {{12, -5, 10}, {65, 9, 70}, {30, -10, 20}, {30, 9, 39}, {20, -10, 10}, {11, 0, 11},
-               {69, 0, 69},  {10, -1, 10}, {70, 1, 70},  {71, -1, 70}, {40, 3, 43}};
+  } cases[] = {{12, -5, 10}, {65, 9, 70},  {30, -10, 20}, {30, 9, 39},  {20, -10, 10}, {11, 0, 11},
+               {69, 0, 69},  {10, -1, 10}, {70, 1, 70},   {71, -1, 70}, {40, 3, 43}};
   for (const Case& c : cases)
     EXPECT_EQ(TapController::DriftedRate(c.rate, c.step), c.drifted) << c.rate << " + " << c.step;
 }

@@ -1,5 +1,3 @@
-#include "game/rewards/ProbabilitiesController.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/rewards/ProbabilitiesController.h"
 
 namespace {
 
@@ -23,7 +22,8 @@ class Probabilities : public ::testing::Test {
   std::vector<int> Bands(const Table& table) {
     EXPECT_TRUE(controller->MakeCumulativeProbability(table));
     std::vector<int> bands;
-    for (int r = 1; r <= 100; ++r) bands.push_back(ProbabilitiesController::IndexOfDraw(controller->cumulativeProbability, r));
+    for (int r = 1; r <= 100; ++r)
+      bands.push_back(ProbabilitiesController::IndexOfDraw(controller->cumulativeProbability, r));
     return bands;
   }
   // `index` for the draws first..last, as a band list does.
@@ -128,11 +128,23 @@ TEST_F(Probabilities, ChecksCompareOneDrawWithTheirBound) {
   engine::Random replay = ctx.GetRandom();
   for (int i = 0; i < 300; ++i) {
     switch (i % 5) {
-      case 0: EXPECT_FALSE(controller->ProbabilityCheck(0)); replay.Range(1, 101); break;
-      case 1: EXPECT_TRUE(controller->ProbabilityCheck(150)); replay.Range(1, 101); break;
-      case 2: EXPECT_EQ(controller->ProbabilityCheck(1), replay.Range(1, 101) == 1); break;
-      case 3: EXPECT_EQ(controller->OneInProbability(4), replay.Range(1, 5) == 1); break;
-      default: EXPECT_EQ(controller->ChanceInProbability(10, 3), replay.Range(1, 11) <= 3); break;
+      case 0:
+        EXPECT_FALSE(controller->ProbabilityCheck(0));
+        replay.Range(1, 101);
+        break;
+      case 1:
+        EXPECT_TRUE(controller->ProbabilityCheck(150));
+        replay.Range(1, 101);
+        break;
+      case 2:
+        EXPECT_EQ(controller->ProbabilityCheck(1), replay.Range(1, 101) == 1);
+        break;
+      case 3:
+        EXPECT_EQ(controller->OneInProbability(4), replay.Range(1, 5) == 1);
+        break;
+      default:
+        EXPECT_EQ(controller->ChanceInProbability(10, 3), replay.Range(1, 11) <= 3);
+        break;
     }
   }
   EXPECT_EQ(ctx.GetRandom().NextU64(), replay.NextU64()) << "one draw per check";
