@@ -52,16 +52,9 @@ void TapController::OnEnter() {
 }
 
 void TapController::AddListener() {
-  tapView->btnBack->onClick.AddListener(this, &TapController::OnClickHome);
-  tapView->btnSell->onClick.AddListener(this, &TapController::OnClickSell);
-  if (gameManager->inputController) gameManager->inputController->OnTap.AddListener(this, &TapController::OnTapScreen);
-}
-
-void TapController::RemoveListener() {
-  tapView->btnBack->onClick.RemoveListener(this, &TapController::OnClickHome);
-  tapView->btnSell->onClick.RemoveListener(this, &TapController::OnClickSell);
-  if (gameManager->inputController)
-    gameManager->inputController->OnTap.RemoveListener(this, &TapController::OnTapScreen);
+  Listen(tapView->btnBack->onClick, &TapController::OnClickHome);
+  Listen(tapView->btnSell->onClick, &TapController::OnClickSell);
+  if (gameManager->inputController) Listen(gameManager->inputController->OnTap, &TapController::OnTapScreen);
 }
 
 void TapController::Initialize() {
@@ -182,7 +175,7 @@ void TapController::Sell(int grams, int total) {
 void TapController::OnClickHome() { OnClickDefault(GameState::Reward, 0.2f); }
 
 void TapController::OnExit() {
-  RemoveListener();
+  BasicController::OnExit();  // the three listeners
   tapView->Hide([this] { ShowNextMenu(); });
   SetMainCamera(*gameManager, true);
   tapView->ShowTapObjects(false);

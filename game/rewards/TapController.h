@@ -55,7 +55,6 @@ class TapController : public BasicController {
 
  private:
   void AddListener();
-  void RemoveListener();
   void Dig(engine::Vec3 world);
   void Sell(int grams, int total);
 

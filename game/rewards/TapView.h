@@ -35,6 +35,21 @@ class TapView : public BasicView {
   engine::SceneObject* rightCollider = nullptr;
   engine::Vec3 startPosition{0};  // the tap camera's local position
 
+  void ListControls(ControlList& controls) const override {
+    controls.Add("tapCamera", tapCamera)
+        .Add("tapObjects", tapObjects)
+        .Add("btnBack", btnBack)
+        .Add("btnSell", btnSell)
+        .Add("txtGoldRate", txtGoldRate)
+        .Add("txtGold", txtGold)
+        .Add("txtCoin", txtCoin)
+        .Add("tapGoldIcon", tapGoldIcon)
+        .Add("tapHint", tapHint)
+        .Add("bottomCollider", bottomCollider)
+        .Add("leftCollider", leftCollider)
+        .Add("rightCollider", rightCollider);
+  }
+
   // Records the camera's place and hides the hint.
   void Init();
   // Switches the tap camera and the mining scene on or off.

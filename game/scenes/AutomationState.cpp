@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/PopupController.h"
+#include "game/core/ScreenTable.h"
 #include "game/core/UIManager.h"
 #include "game/economy/LevelMenuController.h"
 #include "game/economy/MarketDataController.h"
@@ -16,7 +17,6 @@
 #include "game/play/Cube.h"
 #include "game/play/CubeController.h"
 #include "game/play/InGameController.h"
-#include "game/rewards/TapController.h"
 
 namespace {
 using engine::automation::Json;
@@ -95,10 +95,6 @@ Json Dice(const CubeController& dice) {
   return list;
 }
 
-void AddTapMenu(Json& state, const TapController& mining) {
-  state["TapMenu"] = {{"goldRate", mining.goldRate}, {"startRateChange", mining.startRateChange}};
-}
-
 void AddGameFields(engine::Context& context, Json& state) {
   GameManager* gameManager = Find<GameManager>(context);
   if (!gameManager) return;
@@ -110,7 +106,8 @@ void AddGameFields(engine::Context& context, Json& state) {
   if (const MarketDataController* boards = gameManager->marketDataController) state["boards"] = Boards(*boards);
   if (const BetController* bets = gameManager->betController) state["bets"] = Bets(*bets);
   if (const CubeController* dice = gameManager->cubeController) state["dice"] = Dice(*dice);
-  if (const TapController* mining = Find<TapController>(context)) AddTapMenu(state, *mining);
+  for (const ScreenRow& screen : ScreenTable())
+    if (screen.fields) state[std::string(GameStateName(screen.state))] = screen.fields(gameManager->GetScene());
 }
 
 // The screen point over the colour, checked as a tap there would be taken.

@@ -1,10 +1,10 @@
 #include "game/scenes/TapMenuLayout.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/UIObject.h"
-#include "game/core/GameState.h"
 #include "game/rewards/TapController.h"
 #include "game/rewards/TapView.h"
-#include "game/scenes/CanvasLayout.h"
 #include "game/scenes/MenuKit.h"
 #include "game/scenes/MiningScene.h"
 #include "game/scenes/UiKit.h"
@@ -67,9 +67,9 @@ void BuildTapHint(engine::SceneObject& panel, TapView& view) {
 }
 }  // namespace
 
-TapController* BuildTapMenu(engine::Scene& scene) {
-  const MiningScene mining = BuildMiningScene(scene);
-  engine::SceneObject* panel = scene.FindObject(PanelSlotName(GameState::TapMenu));
+TapController* BuildTapMenu(engine::SceneObject& slot) {
+  const MiningScene mining = BuildMiningScene(slot.GetScene());
+  engine::SceneObject* panel = &slot;
   auto* view = panel->AddComponent<TapView>();
   view->tapCamera = mining.tapCamera;
   view->tapObjects = mining.tapObjects;
@@ -81,7 +81,9 @@ TapController* BuildTapMenu(engine::Scene& scene) {
   BuildCoins(*panel, *view);
   BuildGoldRow(*panel, *view);
   BuildTapHint(*panel, *view);
-  auto* controller = panel->AddComponent<TapController>();
-  controller->controllerType = GameState::TapMenu;
-  return controller;
+  return panel->AddComponent<TapController>();
+}
+
+nlohmann::json TapMenuFields(const TapController& mining) {
+  return {{"goldRate", mining.goldRate}, {"startRateChange", mining.startRateChange}};
 }

@@ -1,0 +1,63 @@
+#include "game/core/ScreenTable.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/core/GameManager.h"
+#include "game/core/UIManager.h"
+#include "game/economy/LevelMenuController.h"
+#include "game/menus/MainMenuController.h"
+#include "game/play/GameOverController.h"
+#include "game/play/InGameController.h"
+#include "game/play/PauseController.h"
+#include "game/rewards/RewardMenuController.h"
+#include "game/rewards/TapController.h"
+#include "game/scenes/GameOverLayout.h"
+#include "game/scenes/InGameLayout.h"
+#include "game/scenes/LevelMenuLayout.h"
+#include "game/scenes/MainMenuLayout.h"
+#include "game/scenes/PauseLayout.h"
+#include "game/scenes/RewardMenuLayout.h"
+#include "game/scenes/TapMenuLayout.h"
+
+using Json = nlohmann::json;
+
+namespace {
+template <class Controller>
+ScreenRow Screen(GameState state, Controller* (*build)(engine::SceneObject& panel),
+                 Controller* GameManager::*field = nullptr, Json (*fields)(const Controller&) = nullptr) {
+  ScreenRow row;
+  row.state = state;
+  row.build = [state, build](engine::SceneObject& panel) -> BasicController* {
+    Controller* controller = build(panel);
+    controller->controllerType = state;
+    return controller;
+  };
+  if (field)
+    row.keep = [field](GameManager& gameManager, engine::Scene& scene) {
+      gameManager.*field = scene.FindObjectOfType<Controller>();
+    };
+  // The registry's panel holds the controller: asked on every state request, it is no search of
+  // the scene, which costs more than the rest of a robot's turn.
+  if (fields)
+    row.fields = [state, fields](engine::Scene&) -> Json {
+      const UIManager* registry = UIManager::HasInstance() ? UIManager::instance() : nullptr;
+      const Controller* controller = registry ? registry->GetContoller<Controller>(state) : nullptr;
+      return controller ? fields(*controller) : Json();
+    };
+  return row;
+}
+}  // namespace
+
+const std::vector<ScreenRow>& ScreenTable() {
+  static const std::vector<ScreenRow> rows = {
+      Screen<MainMenuController>(GameState::MainMenu, BuildMainMenu, &GameManager::mainMenuController),
+      Screen<RewardMenuController>(GameState::Reward, BuildRewardMenu),
+      Screen<LevelMenuController>(GameState::LevelMenu, BuildLevelMenu, &GameManager::levelMenuController),
+      Screen<InGameController>(GameState::InGame, BuildInGame, &GameManager::inGameController),
+      Screen<PauseController>(GameState::Pause, BuildPause, &GameManager::pauseController),
+      Screen<GameOverController>(GameState::GameOver, BuildGameOver, &GameManager::gameOverController),
+      // Builds its own 2D scene too, after the table, whose camera it keeps off that scene.
+      Screen<TapController>(GameState::TapMenu, BuildTapMenu, nullptr, TapMenuFields),
+  };
+  return rows;
+}
