@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/automation/EngineCommands.h"
 
 #include <cmath>
@@ -15,11 +17,39 @@ namespace {
 constexpr int kDragFrames = 10;
 constexpr float kDragOvershootPixels = 4;  // past the track's end, so the end value is met exactly
 
-Vec2 Point(const Json& request) { return {request.at("x").get<float>(), request.at("y").get<float>()}; }
+constexpr double kMaxPixels = 1e6;
+constexpr double kMaxFrames = 1e7;
+constexpr double kMaxStepSeconds = 1e6;
+
+const Json& Field(const Json& request, const char* key) {
+  if (!request.contains(key)) throw Failure(std::string("the request needs \"") + key + "\"");
+  return request[key];
+}
+
+// A number within [lo, hi]; anything else is refused before it is converted.
+double Number(const Json& request, const char* key, double lo, double hi) {
+  const Json& v = Field(request, key);
+  if (!v.is_number()) throw Failure(std::string("\"") + key + "\" must be a number");
+  const double d = v.get<double>();
+  if (!(d >= lo && d <= hi))
+    throw Failure(std::string("\"") + key + "\" is out of range (" + std::to_string(lo) + " to " + std::to_string(hi) + ")");
+  return d;
+}
+
+std::string String(const Json& request, const char* key) {
+  const Json& v = Field(request, key);
+  if (!v.is_string()) throw Failure(std::string("\"") + key + "\" must be a string");
+  return v.get<std::string>();
+}
+
+Vec2 Point(const Json& request) {
+  return {static_cast<float>(Number(request, "x", -kMaxPixels, kMaxPixels)),
+          static_cast<float>(Number(request, "y", -kMaxPixels, kMaxPixels))};
+}
 
 Json PointJson(Vec2 p) { return Json::array({p.x, p.y}); }
 
-std::string Name(const Json& request) { return request.at("name").get<std::string>(); }
+std::string Name(const Json& request) { return String(request, "name"); }
 
 ui::EventSystem* Events(Context& context) {
   return context.ActiveScene() ? ui::EventSystem::Current(*context.ActiveScene()) : nullptr;
@@ -48,13 +78,11 @@ Vec2 CentreOf(const ui::Selectable& control) {
 
 Json Step(Server& server, const Json& request) {
   if (request.contains("frames")) {
-    int frames = request["frames"].get<int>();
-    if (frames < 0) throw Failure("frames must not be negative");
-    for (int i = 0; i < frames; ++i) server.RunFrame();
+    const double frames = Number(request, "frames", 0, kMaxFrames);
+    if (frames != std::floor(frames)) throw Failure("\"frames\" must be a whole number");
+    for (long i = 0; i < static_cast<long>(frames); ++i) server.RunFrame();
   } else {
-    double seconds = request.at("seconds").get<double>();
-    if (!(seconds >= 0)) throw Failure("seconds must not be negative");
-    server.Step(seconds);
+    server.Step(Number(request, "seconds", 0, kMaxStepSeconds));
   }
   const Time& time = server.GetContext().GetTime();
   return {{"time", time.UnscaledNow()}, {"gameTime", time.Now()}, {"frame", time.FrameCount()}};
@@ -75,7 +103,7 @@ Json TapAt(Server& server, const Json& request) {
 }
 
 Json Type(Server& server, const Json& request) {
-  std::string text = request.at("text").get<std::string>();
+  std::string text = String(request, "text");
   auto& field = static_cast<ui::InputField&>(ResolveControl(
       server.GetContext(), Name(request), "input field", [](SceneObject& o) { return o.GetComponent<ui::InputField>(); }));
   if (field.readOnly) throw Failure("not interactable: " + field.GetObject().Path() + " is read-only");
@@ -93,7 +121,7 @@ Json Type(Server& server, const Json& request) {
 }
 
 Json Drag(Server& server, const Json& request) {
-  float value = request.at("value").get<float>();
+  const auto value = static_cast<float>(Number(request, "value", -1e9, 1e9));
   auto& slider = static_cast<ui::Slider&>(ResolveControl(
       server.GetContext(), Name(request), "slider", [](SceneObject& o) { return o.GetComponent<ui::Slider>(); }));
   Ref<ui::Slider> alive(&slider);

@@ -20,11 +20,22 @@
 #include "game/play/InputController.h"
 #include "game/rewards/ProbabilitiesController.h"
 
+namespace {
+struct SharedIndexes : engine::SceneSystem {
+  using SceneSystem::SceneSystem;
+  int storeIndex = 0;
+};
+}  // namespace
+
+int& GameManager::storeIndex() {
+  return engine::Context::Current()->CurrentScene().System<SharedIndexes>().storeIndex;
+}
+
 void GameManager::Awake() {
   SetIsConnectedToInternet();
   LoadPlayer();
   FindControllers();
-  UIHelper::canvasScaler = UIManager::instance()->GetComponent<engine::ui::CanvasScaler>();
+  UIHelper::canvasScaler() = UIManager::instance()->GetComponent<engine::ui::CanvasScaler>();
   UIHelper::UpdateUIScale(false);
   ExchangeScores();
 }

@@ -16,8 +16,11 @@
 // that its components wake with the scene's.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/app/WindowRunner.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -32,6 +35,7 @@ struct HarnessOptions {
   bool windowed = false;
   bool welcomeBonusTaken = false;  // the preferences say so already: no welcome offer comes up
   std::string internetCheckUrl;    // empty: a closed port on this machine, so no connection
+  std::map<std::string, std::string> settings;  // more settings, by key
   std::function<void(engine::Scene&)> extend;
 };
 

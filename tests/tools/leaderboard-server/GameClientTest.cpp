@@ -43,7 +43,7 @@ class GameClient : public ::testing::Test {
     settings->Set("leaderboardPublicCode", kPublicCode);
     ctx.Provide(std::move(settings));
     manager = scene.CreateObject("Leaderboard")->AddComponent<LeaderboardManager>();
-    downloadsListener = manager->OnFinishDownloadScores.AddListener([this] { ++downloads; });
+    manager->OnFinishDownloadScores.AddListener(manager, [this] { ++downloads; });
   }
   void Added(const std::string& name, int score) {
     manager->AddScoreWithPipe(name, score);
@@ -58,7 +58,6 @@ class GameClient : public ::testing::Test {
 
   TemporaryDirectory directory;
   std::unique_ptr<ServerProcess> server;
-  engine::Connection downloadsListener;
   engine::Context ctx;  // goes first, closing its connections, so the server stops at once
   engine::Scene& scene = ctx.CreateEmptyScene();
   LeaderboardManager* manager = nullptr;
