@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace engine::automation {
 namespace {
 // Reads up to the next line break or the end of the input, keeping at most `limit` bytes (the

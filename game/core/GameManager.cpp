@@ -18,6 +18,7 @@
 #include "game/play/CubeController.h"
 #include "game/play/InGameController.h"
 #include "game/play/InputController.h"
+#include "game/rewards/ProbabilitiesController.h"
 
 namespace {
 struct SharedIndexes : engine::SceneSystem {
@@ -67,6 +68,7 @@ void GameManager::FindControllers() {
   betController = scene.FindObjectOfType<BetController>();
   coverController = scene.FindObjectOfType<CoverController>();
   cubeController = scene.FindObjectOfType<CubeController>();
+  probabilitiesController = scene.FindObjectOfType<ProbabilitiesController>();
   for (const ScreenRow& screen : ScreenTable())
     if (screen.keep) screen.keep(*this, scene);
 }

@@ -8,6 +8,7 @@
 #include "engine/platform/FileTransaction.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Routine.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveBatch.h"
@@ -142,6 +143,19 @@ void Utils::CheckInternetConnection(std::function<void(bool)> callback, engine::
 void Utils::CallNextMethodOnDelay(std::function<void()> callback, float delay, engine::Component* host) {
   host = HostOr(host, "CallNextMethodOnDelay");
   if (host) host->StartRoutine(Delay(std::move(callback), delay));
+}
+
+engine::Vec4 Utils::WorldSpaceScreenBounds(const engine::render::Camera* camera) {
+  engine::Context* context = engine::Context::Current();
+  if (!camera && context) camera = engine::render::Camera::Main(*context);
+  if (!camera) {
+    engine::LogError("WorldSpaceScreenBounds: no camera");
+    return engine::Vec4(0);
+  }
+  const engine::Screen& screen = camera->GetContext().GetScreen();
+  const engine::Vec3 first = camera->ScreenToWorldPoint({0, 0, 0});
+  const engine::Vec3 second = camera->ScreenToWorldPoint({float(screen.width), float(screen.height), 0});
+  return {first.x, first.y, second.x, second.y};
 }
 
 engine::Vec3 Utils::ApplyBezierCurve(engine::Vec3 p0, engine::Vec3 p1, engine::Vec3 p2, engine::Vec3 p3, float t) {

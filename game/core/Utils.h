@@ -1,6 +1,6 @@
 #pragma once
-// Operations the whole game shares: data files, the internet check, delayed calls, the cubic
-// Bezier point.
+// Operations the whole game shares: data files, the internet check, delayed calls, the world
+// bounds of the screen, the cubic Bezier point.
 //
 // A data file holds one record as an MS-NRBF message at dataPath() + name + ".dat". Saves are
 // handed to the data directory's writer (engine::files::FileWriter), which writes a temporary
@@ -19,6 +19,10 @@
 #include "engine/data/RecordCodec.h"
 #include "engine/platform/FileWriter.h"
 #include "game/core/GameConstants.h"
+
+namespace engine::render {
+class Camera;
+}
 
 namespace Common {
 
@@ -81,6 +85,11 @@ class Utils {
   // Calls back once after `delay` seconds of game time (suspended while the time scale is 0), from
   // a routine on `host` (the game manager without one): it never calls if the host goes first.
   static void CallNextMethodOnDelay(std::function<void()> callback, float delay, engine::Component* host = nullptr);
+
+  // The world points of the screen's bottom-left and top-right pixels at depth 0, seen by `camera`
+  // (the main camera without one): left, bottom, right, top. Zeros, with an error, when there is
+  // no camera at all.
+  static engine::Vec4 WorldSpaceScreenBounds(const engine::render::Camera* camera = nullptr);
 
   // Cubic Bezier point in single precision; t is not clamped.
   static engine::Vec3 ApplyBezierCurve(engine::Vec3 p0, engine::Vec3 p1, engine::Vec3 p2, engine::Vec3 p3, float t);

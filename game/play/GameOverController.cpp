@@ -163,7 +163,7 @@ void GameOverController::OnClickPlayAgain() {
                                Common::Utils::CallNextMethodOnDelay(
                                    [self] {
                                      if (!self) return;
-                                     // Until the gold mine exists the player stays on this screen.
+                                     // Without a gold-mining screen the player stays here.
                                      if (self->uiManager->HasScreen(GameState::TapMenu))
                                        self->OnClickDefault(GameState::TapMenu, 0.2f);
                                      self->ZeroTallies();

@@ -12,6 +12,7 @@
 #include "game/online/AdManager.h"
 #include "game/online/LeaderboardManager.h"
 #include "game/play/BetController.h"
+#include "game/rewards/ProbabilitiesController.h"
 #include "game/scenes/BoardScene.h"
 #include "game/scenes/CanvasLayout.h"
 #include "game/scenes/CoverLayout.h"
@@ -31,6 +32,7 @@ engine::SceneObject* BuildManagers(engine::Scene& scene) {
   managers->AddComponent<PlayerController>();
   managers->AddComponent<MarketDataController>()->marketData = BoardTable::LoadConfigured(scene.GetContext());
   managers->AddComponent<LeaderboardManager>();
+  managers->AddComponent<ProbabilitiesController>();
   return managers;
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/GameManager.h"
+#include "game/core/UIManager.h"
 #include "game/economy/LevelMenuController.h"
 #include "game/economy/StoreController.h"
 #include "game/menus/MainMenuController.h"
@@ -10,6 +11,7 @@
 #include "game/play/InGameController.h"
 #include "game/play/PauseController.h"
 #include "game/rewards/RewardMenuController.h"
+#include "game/rewards/TapController.h"
 #include "game/scenes/GameOverLayout.h"
 #include "game/scenes/InGameLayout.h"
 #include "game/scenes/LevelMenuLayout.h"
@@ -17,6 +19,7 @@
 #include "game/scenes/PauseLayout.h"
 #include "game/scenes/RewardMenuLayout.h"
 #include "game/scenes/StoreLayout.h"
+#include "game/scenes/TapMenuLayout.h"
 
 using Json = nlohmann::json;
 
@@ -36,13 +39,12 @@ ScreenRow Screen(GameState state, Controller* (*build)(engine::SceneObject& pane
     row.keep = [field](GameManager& gameManager, engine::Scene& scene) {
       gameManager.*field = scene.FindObjectOfType<Controller>();
     };
-  // A state is asked for many times a second: the controller GameManager keeps is taken
-  // rather than searched for through the scene.
+  // The registry's panel holds the controller: asked on every state request, it is no search of
+  // the scene, which costs more than the rest of a robot's turn.
   if (fields)
-    row.fields = [field, fields](engine::Scene& scene) -> Json {
-      GameManager* gameManager = field ? GameManager::instance() : nullptr;
-      const Controller* controller =
-          gameManager ? gameManager->*field : scene.FindObjectOfType<Controller>(true);
+    row.fields = [state, fields](engine::Scene&) -> Json {
+      const UIManager* registry = UIManager::HasInstance() ? UIManager::instance() : nullptr;
+      const Controller* controller = registry ? registry->GetContoller<Controller>(state) : nullptr;
       return controller ? fields(*controller) : Json();
     };
   return row;
@@ -58,6 +60,8 @@ const std::vector<ScreenRow>& ScreenTable() {
       Screen<PauseController>(GameState::Pause, BuildPause, &GameManager::pauseController),
       Screen<GameOverController>(GameState::GameOver, BuildGameOver, &GameManager::gameOverController),
       Screen<StoreController>(GameState::Store, BuildStore, &GameManager::storetController, StoreFields),
+      // Builds its own 2D scene too, after the table, whose camera it keeps off that scene.
+      Screen<TapController>(GameState::TapMenu, BuildTapMenu, nullptr, TapMenuFields),
   };
   return rows;
 }

@@ -58,6 +58,7 @@ struct PlayedTurn {
     options.extend = [withMine](engine::Scene& scene) {
       AddTestScreen(scene, GameState::InGame, GameState::GameOver);
       if (withMine) AddTestScreen(scene, GameState::TapMenu, GameState::Reward);
+      else TestSlot(scene, GameState::TapMenu);
     };
     return options;
   }
@@ -182,7 +183,7 @@ TEST(GameOver, LeavingEmptiesTheBetBookAndEachButtonLeadsWhereItSays) {
 }
 
 // Without coins, playing again sends the player to mine gold, 0.3 s after the warning's OK; its
-// close button leaves the player here. Until the gold mine exists, OK leaves the player here too.
+// close button leaves the player here. Without a gold-mining screen, OK leaves the player here too.
 TEST(GameOver, PlayingAgainWithoutCoinsWarnsAndLeadsToTheGoldMine) {
   struct Case {
     bool mineBuilt;

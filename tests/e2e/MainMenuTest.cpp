@@ -69,8 +69,8 @@ TEST(MainMenu, EachBackButtonLeadsOneScreenBack) {
   EXPECT_EQ(state["gameState"], "MainMenu");
 }
 
-// Until their screens exist these buttons are shown but take no press; a screen put in place
-// makes its button lead there.
+// Until their screens exist these buttons are shown but take no press (a built screen is taken
+// out of its slot for that); a screen put in place makes its button lead there.
 TEST(MainMenu, ButtonsOfScreensNotBuiltYetAreShownButRefusedUntilTheScreenExists) {
   struct Case {
     const char* button;
@@ -85,7 +85,10 @@ TEST(MainMenu, ButtonsOfScreensNotBuiltYetAreShownButRefusedUntilTheScreenExists
     SCOPED_TRACE(c.button);
     for (bool built : {false, true}) {
       HarnessOptions options = WithTurnStandIn();
-      if (built) options.extend = [&c](engine::Scene& scene) { AddTestScreen(scene, c.target, GameState::MainMenu); };
+      options.extend = [&c, built](engine::Scene& scene) {
+        if (built) AddTestScreen(scene, c.target, GameState::MainMenu);
+        else TestSlot(scene, c.target);
+      };
       GameHarness game(options);
       game.Step(0.5);
       if (c.onRewardMenu) Go(game, "Play");
