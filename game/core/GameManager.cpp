@@ -12,6 +12,8 @@
 #include "game/economy/MarketDataController.h"
 #include "game/economy/PlayerController.h"
 #include "game/menus/MainMenuController.h"
+#include "game/menus/OptionsController.h"
+#include "game/menus/TutorialController.h"
 #include "game/online/LeaderboardManager.h"
 #include "game/play/BetController.h"
 #include "game/play/BoardController.h"
@@ -64,6 +66,8 @@ void GameManager::FindControllers() {
   levelMenuController = scene.FindObjectOfType<LevelMenuController>();
   cubeController = scene.FindObjectOfType<CubeController>();
   inGameController = scene.FindObjectOfType<InGameController>();
+  optionController = scene.FindObjectOfType<OptionsController>();
+  tutorialController = scene.FindObjectOfType<TutorialController>();
 }
 
 void GameManager::Start() { UIHelper::UpdateUIScale(true); }

@@ -18,13 +18,17 @@
 #include "game/scenes/CoverLayout.h"
 #include "game/scenes/GameOverLayout.h"
 #include "game/scenes/InGameLayout.h"
+#include "game/scenes/LeaderBoardLayout.h"
 #include "game/scenes/LevelMenuLayout.h"
 #include "game/scenes/MainMenuLayout.h"
+#include "game/scenes/OptionsLayout.h"
 #include "game/scenes/PauseLayout.h"
 #include "game/scenes/PoolTable.h"
 #include "game/scenes/PopupLayout.h"
 #include "game/scenes/PrefabLibrary.h"
 #include "game/scenes/RewardMenuLayout.h"
+#include "game/scenes/SettingsLayout.h"
+#include "game/scenes/TutorialLayout.h"
 #include "game/scenes/UiKit.h"
 
 namespace {
@@ -98,6 +102,10 @@ void BuildMainScene(engine::Scene& scene) {
   BuildInGame(scene);
   BuildPause(scene);
   BuildGameOver(scene);
+  BuildSettings(scene);
+  BuildOptions(scene);
+  BuildTutorial(scene);
+  BuildLeaderBoard(scene);
   BuildPopup(*canvas);  // over everything
   SetColorSprites(*managers->GetComponent<GameManager>(), scene.GetContext());
   BuildAdManager(scene);
