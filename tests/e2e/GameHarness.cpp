@@ -34,6 +34,7 @@ void ProvidePlatform(engine::Context& ctx, const std::string& dataDirectory, con
   paths.assetsDirectory = QUORVELLA_ASSETS_DIR;
   engine::Settings settings;
   settings.Set("internetCheckUrl", options.internetCheckUrl.empty() ? kClosedPort : options.internetCheckUrl);
+  for (const auto& [key, value] : options.settings) settings.Set(key, value);
   std::filesystem::create_directories(paths.dataDirectory);
   auto& preferences = ctx.Provide(std::make_unique<engine::Preferences>(paths.dataDirectory + "/prefs.json"));
   if (options.welcomeBonusTaken) preferences.SetInt(PlayerController::BONUS_ID, 1);
@@ -43,7 +44,9 @@ void ProvidePlatform(engine::Context& ctx, const std::string& dataDirectory, con
 }
 }  // namespace
 
-GameHarness::GameHarness(HarnessOptions options) : dataDirectory_(MakeTemporaryDirectory()) {
+GameHarness::GameHarness(HarnessOptions options)
+    : dataDirectory_(options.dataDirectory.empty() ? MakeTemporaryDirectory() : options.dataDirectory),
+      ownsDataDirectory_(options.dataDirectory.empty()) {
   ctx_.GetLog().SetPrintLevel(engine::LogLevel::Error);  // the scene's known gaps warn at every start
   AdManager::_isInitialized = false;  // each harness is a run of the application of its own
   ProvidePlatform(ctx_, dataDirectory_, options);
@@ -78,7 +81,7 @@ GameHarness::~GameHarness() {
   ctx_.CreateEmptyScene();
   window_.reset();
   std::error_code ignored;
-  std::filesystem::remove_all(dataDirectory_, ignored);
+  if (ownsDataDirectory_) std::filesystem::remove_all(dataDirectory_, ignored);
 }
 
 GameHarness::Json GameHarness::Send(const Json& request) { return server_->HandleRequest(request); }

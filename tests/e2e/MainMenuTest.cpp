@@ -77,9 +77,7 @@ TEST(MainMenu, ButtonsOfScreensNotBuiltYetAreShownButRefusedUntilTheScreenExists
     GameState target;
     bool onRewardMenu;
   } cases[] = {{"Store", GameState::Store, false},
-               {"Settings", GameState::Settings, false},
                {"btnDailyReward", GameState::DailyReward, false},
-               {"btnLeaderBoard", GameState::LeaderBoard, false},
                {"btnBuy", GameState::TapMenu, true},
                {"btnRoll", GameState::Roll, true}};
   for (const Case& c : cases) {

@@ -75,6 +75,11 @@ void LocalHttpServer::Route(const std::string& target, Reply reply) {
   routes_[target] = std::move(reply);
 }
 
+void LocalHttpServer::Fallback(Handler handler) {
+  std::lock_guard lock(mutex_);
+  fallback_ = std::move(handler);
+}
+
 std::vector<std::string> LocalHttpServer::Requests() const {
   std::lock_guard lock(mutex_);
   return requests_;
@@ -100,6 +105,7 @@ void LocalHttpServer::Handle(int fd) {
     std::lock_guard lock(mutex_);
     requests_.push_back(target);
     if (auto it = routes_.find(target); it != routes_.end()) reply = it->second;
+    else if (fallback_) reply = fallback_(target);
     if (reply.hang) {
       hanging_.push_back(fd);
       return;

@@ -1,8 +1,10 @@
 #pragma once
 // A small HTTP/1.1 server on 127.0.0.1 (a free port) for tests: it answers GET requests from a
 // table of routes on a thread of its own, one connection at a time, and can leave a request
-// unanswered. It stops when destroyed.
+// unanswered. Targets with no route go to the fallback handler, when one is set (it runs on the
+// server's thread). It stops when destroyed.
 #include <atomic>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -27,8 +29,11 @@ class LocalHttpServer {
   int Port() const { return port_; }
   // "http://127.0.0.1:<port>" + path
   std::string Url(const std::string& path) const;
-  // Unknown targets get 404.
+  using Handler = std::function<Reply(const std::string& target)>;
+
+  // Unknown targets get 404, or the fallback's reply.
   void Route(const std::string& target, Reply reply);
+  void Fallback(Handler handler);
   // Request targets in the order received.
   std::vector<std::string> Requests() const;
 
@@ -41,6 +46,7 @@ class LocalHttpServer {
   std::atomic<bool> stop_{false};
   mutable std::mutex mutex_;
   std::map<std::string, Reply> routes_;
+  Handler fallback_;
   std::vector<std::string> requests_;
   std::vector<int> hanging_;
   std::thread thread_;
