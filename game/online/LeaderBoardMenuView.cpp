@@ -28,5 +28,8 @@ void LeaderBoardMenuView::SelectTab(int index) {
   for (int i = 0; i < 3; ++i) {
     auto* image = tabs[i]->GetObject().GetComponent<engine::ui::Image>();
     if (image) image->sprite = i == index ? tabSelectedSprite : tabSprite;
+    // Dark letters on the chosen tab's gold, light ones on the others' wood.
+    auto* label = tabs[i]->GetObject().GetComponentInChildren<engine::ui::Text>();
+    if (label) label->color = i == index ? selectedLabelColor : labelColor;
   }
 }

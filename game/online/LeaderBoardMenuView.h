@@ -36,4 +36,6 @@ class LeaderBoardMenuView : public BasicView {
   float padding = 40;    // added to the list's height
   engine::render::SpritePtr tabSprite;
   engine::render::SpritePtr tabSelectedSprite;
+  engine::Color labelColor{1, 1, 1, 1};
+  engine::Color selectedLabelColor{0, 0, 0, 1};
 };

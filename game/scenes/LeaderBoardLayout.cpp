@@ -43,6 +43,7 @@ void RegisterRow(engine::Context& context, float rowHeight) {
 engine::ui::Button* Tab(SceneObject& card, const char* name, const char* caption, int column) {
   engine::ui::Button* tab = UiKit::SpriteButton(card, name, std::string(name) + "Label", caption, kTabSize);
   tab->GetObject().GetComponent<engine::ui::Image>()->sprite = UiKit::Sprite(card.GetScene().GetContext(), "Sprites/UI/Tab");
+  tab->GetObject().GetComponentInChildren<engine::ui::Text>()->fontSize = UiKit::kSmallSize + 4;
   UiKit::Place(tab->GetObject(), {0, 1}, {40 + column * (kTabSize.x + 30), -36});
   return tab;
 }
@@ -101,6 +102,8 @@ LeaderBoardMenuController* BuildLeaderBoard(engine::Scene& scene) {
   view->btnMillionairesClub = Tab(card, "btnMillionairesClub", "MILLIONAIRES", 2);
   view->tabSprite = UiKit::Sprite(scene.GetContext(), "Sprites/UI/Tab");
   view->tabSelectedSprite = UiKit::Sprite(scene.GetContext(), "Sprites/UI/TabSelected");
+  view->labelColor = UiKit::kCream;
+  view->selectedLabelColor = UiKit::kInk;
   BuildList(card, *view);
   BuildPlayer(card, *view);
   auto* controller = panel->AddComponent<LeaderBoardMenuController>();

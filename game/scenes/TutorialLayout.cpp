@@ -13,8 +13,8 @@ namespace {
 constexpr engine::Vec2 kCardSize{1380, 800};  // UI units: fits a 4:3 screen's 1440 wide
 constexpr float kBoardColumn = 450;            // the colours' part of the card
 constexpr float kSwatch = 112;
-constexpr float kStepHeight = 128;
-constexpr float kTextSize = 31;
+constexpr float kTextSize = 30;
+constexpr float kStepGap = 8;
 
 struct Swatch {
   const char* sprite;
@@ -24,15 +24,21 @@ constexpr Swatch kColours[] = {{"Sprites/Colors/Red", "RED"},   {"Sprites/Colors
                                {"Sprites/Colors/White", "WHITE"}, {"Sprites/Colors/Blue", "BLUE"},
                                {"Sprites/Colors/Pink", "PINK"},  {"Sprites/Colors/Yellow", "YELLOW"}};
 
-constexpr const char* kSteps[] = {
-    "TAP A COLOUR ON THE BOARD, TYPE YOUR STAKE IN COINS AND CONFIRM. TAP MORE COLOURS, OR THE SAME ONE "
-    "AGAIN, TO STAKE ON SEVERAL.",
-    "DRAG THE PULL SLIDER, OR PRESS THE INSTANT BUTTON: THREE DICE WITH THE SIX COLOURS TUMBLE ONTO THE BOARD.",
-    "EACH DIE SHOWING YOUR COLOUR PAYS YOUR STAKE ONCE MORE, AND THE STAKE COMES BACK: ONE DIE PAYS 1 TO 1, "
-    "TWO DICE 2 TO 1, THREE DICE 3 TO 1. A COLOUR ON NO DIE LOSES ITS STAKE.",
-    "WINNINGS COME OUT OF THE BOARD'S POT AND LOST STAKES GO INTO IT. A STAKE MAY NOT PAY MORE THAN THE POT "
-    "HOLDS; A POT THAT RUNS DRY IS REFILLED AT ONCE.",
-    "EVERY BOARD HAS A POT OF ITS OWN: UNLOCK BIGGER BOARDS WITH COINS, AND GROW THEIR POTS IN THE STORE.",
+struct Step {
+  float height;  // UI units: room for its lines
+  const char* text;
+};
+constexpr Step kSteps[] = {
+    {115, "TAP A COLOUR ON THE BOARD, TYPE YOUR STAKE IN COINS AND CONFIRM. TAP MORE COLOURS, OR THE SAME ONE "
+          "AGAIN, TO STAKE ON SEVERAL."},
+    {115, "DRAG THE PULL SLIDER, OR PRESS THE INSTANT BUTTON: THREE DICE WITH THE SIX COLOURS TUMBLE ONTO THE "
+          "BOARD."},
+    {180, "EACH DIE SHOWING YOUR COLOUR PAYS YOUR STAKE ONCE MORE, AND THE STAKE COMES BACK: ONE DIE PAYS 1 TO "
+          "1, TWO DICE 2 TO 1, THREE DICE 3 TO 1. A COLOUR ON NO DIE LOSES ITS STAKE."},
+    {145, "WINNINGS COME OUT OF THE BOARD'S POT AND LOST STAKES GO INTO IT. A STAKE CANNOT BE LARGER THAN THE "
+          "POT; A POT THAT RUNS DRY IS REFILLED AT ONCE."},
+    {115, "EVERY BOARD HAS A POT OF ITS OWN: UNLOCK BIGGER BOARDS WITH COINS, AND GROW THEIR POTS IN THE "
+          "STORE."},
 };
 
 void BuildBoardColumn(engine::SceneObject& card) {
@@ -59,17 +65,19 @@ void BuildBoardColumn(engine::SceneObject& card) {
 
 void BuildSteps(engine::SceneObject& card) {
   const float width = kCardSize.x - kBoardColumn - 80;
+  float y = -26;
   for (int i = 0; i < int(std::size(kSteps)); ++i) {
+    const Step& s = kSteps[i];
     const std::string n = std::to_string(i + 1);
-    const float y = -50 - i * (kStepHeight + 16);
     engine::ui::Text* number = UiKit::Label(card, "txtStepNumber" + n, n, UiKit::kBodySize, UiKit::kGold);
     number->bold = true;
     number->outlineWidth = 2;
     number->outlineColor = UiKit::kInk;
-    UiKit::Place(number->GetObject(), {0, 1}, {kBoardColumn, y}).sizeDelta = {60, kStepHeight};
-    engine::ui::Text* step = UiKit::Label(card, "txtStep" + n, kSteps[i], kTextSize, UiKit::kInk,
-                                          engine::render::TextAnchor::MiddleLeft);
-    UiKit::Place(step->GetObject(), {0, 1}, {kBoardColumn + 70, y}).sizeDelta = {width - 70, kStepHeight};
+    UiKit::Place(number->GetObject(), {0, 1}, {kBoardColumn, y}).sizeDelta = {60, s.height};
+    engine::ui::Text* step =
+        UiKit::Label(card, "txtStep" + n, s.text, kTextSize, UiKit::kInk, engine::render::TextAnchor::MiddleLeft);
+    UiKit::Place(step->GetObject(), {0, 1}, {kBoardColumn + 70, y}).sizeDelta = {width - 70, s.height};
+    y -= s.height + kStepGap;
   }
 }
 }  // namespace
