@@ -1,45 +1,36 @@
 #include "game/menus/OptionsController.h"
 
-#include <utility>
-
 #include "game/core/UIManager.h"
 #include "game/menus/OptionsView.h"
 
 void OptionsController::Awake() {
   uiManager = UIManager::instance();
   optionView = GetComponent<OptionsView>();
-  optionView->Init();
 }
 
 void OptionsController::OnEnter() {
   BasicController::OnEnter();
-  Listen(true);
+  AddListener();
   Initialize();
 }
 
 void OptionsController::Initialize() { optionView->Show(); }
 
 void OptionsController::OnExit() {
-  Listen(false);
+  BasicController::OnExit();
   optionView->Hide([this] { ShowNextMenu(); });
 }
 
-void OptionsController::Listen(bool subscribe) {
-  using Handler = void (OptionsController::*)();
-  const std::pair<engine::ui::Button*, Handler> handlers[] = {
-      {optionView->btnFacebook, &OptionsController::OnClickFacebook},
-      {optionView->btnTwitter, &OptionsController::OnClickTwitter},
-      {optionView->btnRate, &OptionsController::OnClickRate},
-      {optionView->btnCredits, &OptionsController::OnClickCredits},
-      {optionView->btnSFX, &OptionsController::OnClickSFX},
-      {optionView->btnBGM, &OptionsController::OnClickBGM},
-      {optionView->btnWatch, &OptionsController::OnClickWatch},
-      {optionView->btnBack, &OptionsController::OnClickBack},
-  };
-  for (const auto& [button, handler] : handlers) {
-    if (subscribe) button->onClick.AddListener(this, handler);
-    else button->onClick.RemoveListener(this, handler);
-  }
+void OptionsController::AddListener() {
+  OptionsView& view = *optionView;
+  Listen(view.btnFacebook->onClick, &OptionsController::OnClickFacebook);
+  Listen(view.btnTwitter->onClick, &OptionsController::OnClickTwitter);
+  Listen(view.btnRate->onClick, &OptionsController::OnClickRate);
+  Listen(view.btnCredits->onClick, &OptionsController::OnClickCredits);
+  Listen(view.btnSFX->onClick, &OptionsController::OnClickSFX);
+  Listen(view.btnBGM->onClick, &OptionsController::OnClickBGM);
+  Listen(view.btnWatch->onClick, &OptionsController::OnClickWatch);
+  Listen(view.btnBack->onClick, &OptionsController::OnClickBack);
 }
 
 void OptionsController::OnClickBack() { OnClickDefault(GameState::MainMenu, 0.2f); }

@@ -27,6 +27,5 @@ class OptionsController : public BasicController {
   void Awake() override;
 
  private:
-  // Subscribes (true) or unsubscribes every button's handler.
-  void Listen(bool subscribe);
+  void AddListener();
 };

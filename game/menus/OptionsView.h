@@ -1,5 +1,6 @@
 #pragma once
-// The options screen's panel: a row of buttons found by name under the panel.
+// The options screen's panel: a row of buttons, named by the constants, set when the scene is
+// built.
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -18,7 +19,7 @@ class OptionsView : public BasicView {
   static inline const std::string BUTTON_BACK = "Back";
   static inline const std::string RECT_RIBBON = "Header";
 
-  void Init();
+  void ListControls(ControlList& controls) const override;
 
   engine::ui::Button* btnFacebook = nullptr;
   engine::ui::Button* btnTwitter = nullptr;

@@ -27,21 +27,14 @@ void SettingsController::Initialize() {
 }
 
 void SettingsController::AddListener() {
-  settingsView->btnMainMenu->onClick.AddListener(this, &SettingsController::OnClickMainMenu);
-  settingsView->btnTutorial->onClick.AddListener(this, &SettingsController::OnClickTutorial);
-  settingsView->toggleBgm->onValueChanged.AddListener(this, &SettingsController::OnToggleBGM);
-  settingsView->toggleSfx->onValueChanged.AddListener(this, &SettingsController::OnToggleSFX);
-}
-
-void SettingsController::RemoveListener() {
-  settingsView->btnMainMenu->onClick.RemoveListener(this, &SettingsController::OnClickMainMenu);
-  settingsView->btnTutorial->onClick.RemoveListener(this, &SettingsController::OnClickTutorial);
-  settingsView->toggleBgm->onValueChanged.RemoveListener(this, &SettingsController::OnToggleBGM);
-  settingsView->toggleSfx->onValueChanged.RemoveListener(this, &SettingsController::OnToggleSFX);
+  Listen(settingsView->btnMainMenu->onClick, &SettingsController::OnClickMainMenu);
+  Listen(settingsView->btnTutorial->onClick, &SettingsController::OnClickTutorial);
+  Listen(settingsView->toggleBgm->onValueChanged, &SettingsController::OnToggleBGM);
+  Listen(settingsView->toggleSfx->onValueChanged, &SettingsController::OnToggleSFX);
 }
 
 void SettingsController::OnExit() {
-  RemoveListener();
+  BasicController::OnExit();
   settingsView->Hide([this] { ShowNextMenu(); });
   if (gameManager->playerController) gameManager->playerController->Save();
 }

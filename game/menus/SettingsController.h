@@ -24,6 +24,5 @@ class SettingsController : public BasicController {
 
  private:
   void AddListener();
-  void RemoveListener();
   void PlayToggleSound();
 };

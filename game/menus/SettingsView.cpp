@@ -3,3 +3,10 @@
 void SettingsView::SetToggleBGM(bool isOn) { toggleBgm->SetIsOn(isOn); }
 
 void SettingsView::SetToggleSFX(bool isOn) { toggleSfx->SetIsOn(isOn); }
+
+void SettingsView::ListControls(ControlList& controls) const {
+  controls.Add("btnMainMenu", btnMainMenu)
+      .Add("btnTutorial", btnTutorial)
+      .Add("toggleSfx", toggleSfx)
+      .Add("toggleBgm", toggleBgm);
+}

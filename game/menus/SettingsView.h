@@ -8,6 +8,7 @@
 class SettingsView : public BasicView {
  public:
   void SetToggleBGM(bool isOn);
+  void ListControls(ControlList& controls) const override;
   void SetToggleSFX(bool isOn);
 
   engine::ui::Button* btnMainMenu = nullptr;

@@ -6,19 +6,18 @@
 void TutorialController::Awake() {
   uiManager = UIManager::instance();
   tutorialView = GetComponent<TutorialView>();
-  tutorialView->Init();
 }
 
 void TutorialController::OnEnter() {
   BasicController::OnEnter();
-  tutorialView->btnMainMenu->onClick.AddListener(this, &TutorialController::OnClickMainMenu);
+  Listen(tutorialView->btnMainMenu->onClick, &TutorialController::OnClickMainMenu);
   Initialize();
 }
 
 void TutorialController::Initialize() { tutorialView->Show(); }
 
 void TutorialController::OnExit() {
-  tutorialView->btnMainMenu->onClick.RemoveListener(this, &TutorialController::OnClickMainMenu);
+  BasicController::OnExit();
   tutorialView->Hide([this] { ShowNextMenu(); });
 }
 

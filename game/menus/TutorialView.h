@@ -1,5 +1,6 @@
 #pragma once
-// The tutorial screen's panel: the game's how to play, and the way back found by name.
+// The tutorial screen's panel: the game's how to play, and the way back (named "MainMenu"), set
+// when the scene is built.
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -9,7 +10,7 @@ class TutorialView : public BasicView {
  public:
   static inline const std::string BUTTON_MAINMENU = "MainMenu";
 
-  void Init();
+  void ListControls(ControlList& controls) const override;
 
   engine::ui::Button* btnMainMenu = nullptr;
 };

@@ -33,7 +33,7 @@ void LeaderBoardMenuController::OnEnter() {
 void LeaderBoardMenuController::Initialize() {
   LeaderBoardMenuView& view = *leaderBoardView;
   view.ShowStatus(true, STATUS_DOWNLOADING);
-  Leaderboard().OnFinishDownloadScores.AddListener(this, &LeaderBoardMenuController::OnFinishDownloadScore);
+  Listen(Leaderboard().OnFinishDownloadScores, &LeaderBoardMenuController::OnFinishDownloadScore);
   Leaderboard().DownloadScores();
   view.Show();
   view.SelectTab(tabIndex);
@@ -47,27 +47,16 @@ void LeaderBoardMenuController::Initialize() {
 
 void LeaderBoardMenuController::AddListener() {
   LeaderBoardMenuView& view = *leaderBoardView;
-  view.btnBack->onClick.AddListener(this, &LeaderBoardMenuController::OnClickBack);
-  view.btnAlipinClub->onClick.AddListener(this, &LeaderBoardMenuController::OnClickAlipin);
-  view.btnMiddleClassClub->onClick.AddListener(this, &LeaderBoardMenuController::OnClickMiddle);
-  view.btnMillionairesClub->onClick.AddListener(this, &LeaderBoardMenuController::OnClickMillionaire);
-  view.btnEdit->onClick.AddListener(this, &LeaderBoardMenuController::OnClickEdit);
-  view.btnDone->onClick.AddListener(this, &LeaderBoardMenuController::OnClickDone);
-}
-
-void LeaderBoardMenuController::RemoveListener() {
-  LeaderBoardMenuView& view = *leaderBoardView;
-  view.btnBack->onClick.RemoveListener(this, &LeaderBoardMenuController::OnClickBack);
-  view.btnAlipinClub->onClick.RemoveListener(this, &LeaderBoardMenuController::OnClickAlipin);
-  view.btnMiddleClassClub->onClick.RemoveListener(this, &LeaderBoardMenuController::OnClickMiddle);
-  view.btnMillionairesClub->onClick.RemoveListener(this, &LeaderBoardMenuController::OnClickMillionaire);
-  view.btnEdit->onClick.RemoveListener(this, &LeaderBoardMenuController::OnClickEdit);
-  view.btnDone->onClick.RemoveListener(this, &LeaderBoardMenuController::OnClickDone);
+  Listen(view.btnBack->onClick, &LeaderBoardMenuController::OnClickBack);
+  Listen(view.btnAlipinClub->onClick, &LeaderBoardMenuController::OnClickAlipin);
+  Listen(view.btnMiddleClassClub->onClick, &LeaderBoardMenuController::OnClickMiddle);
+  Listen(view.btnMillionairesClub->onClick, &LeaderBoardMenuController::OnClickMillionaire);
+  Listen(view.btnEdit->onClick, &LeaderBoardMenuController::OnClickEdit);
+  Listen(view.btnDone->onClick, &LeaderBoardMenuController::OnClickDone);
 }
 
 void LeaderBoardMenuController::OnExit() {
-  RemoveListener();
-  Leaderboard().OnFinishDownloadScores.RemoveListener(this, &LeaderBoardMenuController::OnFinishDownloadScore);
+  BasicController::OnExit();  // the buttons' handlers and the download listener
   leaderBoardView->Hide([this] { ShowNextMenu(); });
   ResetRows();
 }

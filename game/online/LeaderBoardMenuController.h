@@ -40,7 +40,6 @@ class LeaderBoardMenuController : public BasicController {
 
  private:
   void AddListener();
-  void RemoveListener();
   void OnClickTab(int index);
   void ResetRows();
   // Deletes the old entry; only when that succeeded is the name taken and the entry added.

@@ -33,3 +33,16 @@ void LeaderBoardMenuView::SelectTab(int index) {
     if (label) label->color = i == index ? selectedLabelColor : labelColor;
   }
 }
+
+void LeaderBoardMenuView::ListControls(ControlList& controls) const {
+  controls.Add("btnBack", btnBack)
+      .Add("btnAlipinClub", btnAlipinClub)
+      .Add("btnMiddleClassClub", btnMiddleClassClub)
+      .Add("btnMillionairesClub", btnMillionairesClub)
+      .Add("content", content)
+      .Add("txtCoins", txtCoins)
+      .Add("txtStatus", txtStatus)
+      .Add("inputFieldName", inputFieldName)
+      .Add("btnEdit", btnEdit)
+      .Add("btnDone", btnDone);
+}

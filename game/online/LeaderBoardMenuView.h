@@ -20,6 +20,7 @@ class LeaderBoardMenuView : public BasicView {
   void SetContentSize(int count);
   // Draws the tab of `index` (0 Alipin, 1 Middle Class, 2 Millionaires) as the chosen one.
   void SelectTab(int index);
+  void ListControls(ControlList& controls) const override;
 
   engine::ui::Button* btnBack = nullptr;
   engine::ui::Button* btnAlipinClub = nullptr;

@@ -7,15 +7,11 @@
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/PopupController.h"
-#include "game/core/UIHelper.h"
+#include "game/core/ScreenTable.h"
 #include "game/core/UIManager.h"
 #include "game/economy/LevelMenuController.h"
 #include "game/economy/MarketDataController.h"
 #include "game/economy/PlayerController.h"
-#include "game/menus/SettingsController.h"
-#include "game/menus/SettingsView.h"
-#include "game/online/LeaderBoardMenuController.h"
-#include "game/online/LeaderBoardMenuView.h"
 #include "game/play/BetController.h"
 #include "game/play/BoardController.h"
 #include "game/play/Cube.h"
@@ -99,35 +95,6 @@ Json Dice(const CubeController& dice) {
   return list;
 }
 
-Json SettingsFields(const SettingsView& view) {
-  return {{"toggleBgm", view.toggleBgm->IsOn()}, {"toggleSfx", view.toggleSfx->IsOn()}};
-}
-
-// The rows shown, in list order, with the status line ("" when hidden).
-Json LeaderBoardFields(const LeaderBoardMenuController& screen) {
-  const LeaderBoardMenuView& view = *screen.leaderBoardView;
-  Json rows = Json::array();
-  for (const engine::Transform* child : view.content->GetObject().GetTransform().Children()) {
-    engine::SceneObject& row = child->GetObject();
-    if (!row.ActiveSelf()) continue;
-    auto* name = UIHelper::FindObject<engine::ui::Text>(row, "TxtName");
-    auto* coins = UIHelper::FindObject<engine::ui::Text>(row, "TxtCoins");
-    rows.push_back({{"TxtName", TextOf(name)}, {"TxtCoins", TextOf(coins)}});
-  }
-  const bool status = view.txtStatus->GetObject().ActiveSelf();
-  return {{"tabIndex", screen.tabIndex},
-          {"status", status ? view.txtStatus->text : std::string()},
-          {"rows", rows},
-          {"contentHeight", view.content->sizeDelta.y},
-          {"tabsEnabled", view.btnAlipinClub->interactable},
-          {"editing", view.btnDone->GetObject().ActiveSelf()}};
-}
-
-void AddScreenFields(engine::Context& context, Json& state) {
-  if (const auto* settings = Find<SettingsController>(context)) state["Settings"] = SettingsFields(*settings->settingsView);
-  if (const auto* board = Find<LeaderBoardMenuController>(context)) state["LeaderBoard"] = LeaderBoardFields(*board);
-}
-
 void AddGameFields(engine::Context& context, Json& state) {
   GameManager* gameManager = Find<GameManager>(context);
   if (!gameManager) return;
@@ -139,6 +106,8 @@ void AddGameFields(engine::Context& context, Json& state) {
   if (const MarketDataController* boards = gameManager->marketDataController) state["boards"] = Boards(*boards);
   if (const BetController* bets = gameManager->betController) state["bets"] = Bets(*bets);
   if (const CubeController* dice = gameManager->cubeController) state["dice"] = Dice(*dice);
+  for (const ScreenRow& screen : ScreenTable())
+    if (screen.fields) state[std::string(GameStateName(screen.state))] = screen.fields(gameManager->GetScene());
 }
 
 // The screen point over the colour, checked as a tap there would be taken.
@@ -178,7 +147,6 @@ void AddGameState(engine::automation::Server& server) {
   engine::Context* context = &server.GetContext();
   server.AddState([context](Json& state) {
     AddGameFields(*context, state);
-    AddScreenFields(*context, state);
     if (Find<UIManager>(*context)) state["screen"] = Screen(*context);
     if (PopupController* popup = Find<PopupController>(*context)) state["popup"] = Popup(*popup);
     if (auto* ads = engine::ads::BuiltInAdsProvider::Of(*context)) state["ad"] = Ad(ads->Panel());

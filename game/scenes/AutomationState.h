@@ -19,6 +19,7 @@
 //   money, price, isLock, timeDuration}];
 //   "bets": {"RED": {betAmount, hasBet}} for every record of the bet book;
 //   "dice": [{selectedType, isReady, isInFullStop, isValid}] in the dice's order.
+// Each screen of the screen table adds its own fields under its state's name ("Store": {...}).
 // Fields of parts the scene does not hold are left out.
 #include "engine/automation/Server.h"
 

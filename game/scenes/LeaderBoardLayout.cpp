@@ -3,11 +3,9 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UIObject.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "game/core/GameState.h"
 #include "game/online/LeaderBoardMenuController.h"
 #include "game/online/LeaderBoardMenuView.h"
 #include "game/online/PlayerName.h"
-#include "game/scenes/CanvasLayout.h"
 #include "game/scenes/MenuKit.h"
 #include "game/scenes/PrefabLibrary.h"
 #include "game/scenes/UiKit.h"
@@ -88,25 +86,23 @@ void BuildPlayer(SceneObject& card, LeaderBoardMenuView& view) {
 }
 }  // namespace
 
-LeaderBoardMenuController* BuildLeaderBoard(engine::Scene& scene) {
-  SceneObject* panel = scene.FindObject(PanelSlotName(GameState::LeaderBoard));
-  auto* view = panel->AddComponent<LeaderBoardMenuView>();
-  RegisterRow(scene.GetContext(), view->menuSize);
-  MenuKit::Heading(*panel, "txtHeading", "LEADERBOARD", 820);
-  view->btnBack = UiKit::IconButton(*panel, "btnBack", "Icons/Back", 120);
+LeaderBoardMenuController* BuildLeaderBoard(SceneObject& panel) {
+  engine::Context& context = panel.GetScene().GetContext();
+  auto* view = panel.AddComponent<LeaderBoardMenuView>();
+  RegisterRow(context, view->menuSize);
+  MenuKit::Heading(panel, "txtHeading", "LEADERBOARD", 820);
+  view->btnBack = UiKit::IconButton(panel, "btnBack", "Icons/Back", 120);
   UiKit::Place(view->btnBack->GetObject(), {0, 1}, {46, -44});
-  SceneObject& card = UiKit::Panel(*panel, "leaderBoardCard", kCardSize)->GetObject();
+  SceneObject& card = UiKit::Panel(panel, "leaderBoardCard", kCardSize)->GetObject();
   UiKit::Place(card, {0.5f, 0.5f}, {0, -85});
   view->btnAlipinClub = Tab(card, "btnAlipinClub", "ALIPIN", 0);
   view->btnMiddleClassClub = Tab(card, "btnMiddleClassClub", "MIDDLE CLASS", 1);
   view->btnMillionairesClub = Tab(card, "btnMillionairesClub", "MILLIONAIRES", 2);
-  view->tabSprite = UiKit::Sprite(scene.GetContext(), "Sprites/UI/Tab");
-  view->tabSelectedSprite = UiKit::Sprite(scene.GetContext(), "Sprites/UI/TabSelected");
+  view->tabSprite = UiKit::Sprite(context, "Sprites/UI/Tab");
+  view->tabSelectedSprite = UiKit::Sprite(context, "Sprites/UI/TabSelected");
   view->labelColor = UiKit::kCream;
   view->selectedLabelColor = UiKit::kInk;
   BuildList(card, *view);
   BuildPlayer(card, *view);
-  auto* controller = panel->AddComponent<LeaderBoardMenuController>();
-  controller->controllerType = GameState::LeaderBoard;
-  return controller;
+  return panel.AddComponent<LeaderBoardMenuController>();
 }

@@ -3,10 +3,10 @@
 // three tier tabs over the scrolling list (its status line over it), and beside the list the
 // player's coins and name with Edit and Done. Registers the list row's template
 // ("LeaderBoardRow": a strip with the labels "TxtName" and "TxtCoins") for the pools.
-#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 
 class LeaderBoardMenuController;
 
 inline constexpr const char* kLeaderBoardRowTemplate = "LeaderBoardRow";
 
-LeaderBoardMenuController* BuildLeaderBoard(engine::Scene& scene);
+LeaderBoardMenuController* BuildLeaderBoard(engine::SceneObject& panel);

@@ -1,7 +1,7 @@
 #pragma once
 // The options screen on its panel slot: the ribbon and a card with its row of buttons.
-#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 
 class OptionsController;
 
-OptionsController* BuildOptions(engine::Scene& scene);
+OptionsController* BuildOptions(engine::SceneObject& panel);

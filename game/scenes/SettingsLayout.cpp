@@ -1,9 +1,7 @@
 #include "game/scenes/SettingsLayout.h"
 
-#include "game/core/GameState.h"
 #include "game/menus/SettingsController.h"
 #include "game/menus/SettingsView.h"
-#include "game/scenes/CanvasLayout.h"
 #include "game/scenes/MenuKit.h"
 #include "game/scenes/UiKit.h"
 
@@ -28,14 +26,13 @@ engine::ui::Toggle* SwitchRow(engine::SceneObject& card, const char* name, const
 }
 }  // namespace
 
-SettingsController* BuildSettings(engine::Scene& scene) {
-  engine::SceneObject* panel = scene.FindObject(PanelSlotName(GameState::Settings));
-  auto* view = panel->AddComponent<SettingsView>();
-  MenuKit::Heading(*panel, "txtHeading", "SETTINGS", 700);
-  view->btnMainMenu = UiKit::IconButton(*panel, "btnMainMenu", "Icons/Back", 120);
+SettingsController* BuildSettings(engine::SceneObject& panel) {
+  auto* view = panel.AddComponent<SettingsView>();
+  MenuKit::Heading(panel, "txtHeading", "SETTINGS", 700);
+  view->btnMainMenu = UiKit::IconButton(panel, "btnMainMenu", "Icons/Back", 120);
   UiKit::Place(view->btnMainMenu->GetObject(), {0, 1}, {46, -44});
 
-  engine::SceneObject& card = UiKit::Panel(*panel, "settingsCard", kCardSize)->GetObject();
+  engine::SceneObject& card = UiKit::Panel(panel, "settingsCard", kCardSize)->GetObject();
   UiKit::Place(card, {0.5f, 0.5f}, {0, -80});
   view->toggleBgm = SwitchRow(card, "toggleBgm", "Icons/Music", "MUSIC", 170);
   view->toggleSfx = SwitchRow(card, "toggleSfx", "Icons/Sound", "SOUND EFFECTS", 20);
@@ -43,7 +40,5 @@ SettingsController* BuildSettings(engine::Scene& scene) {
       UiKit::SpriteButton(card, "btnTutorial", "txtTutorial", "HOW TO PLAY", {520, 124}, UiKit::ButtonStyle::Primary);
   UiKit::Place(view->btnTutorial->GetObject(), {0.5f, 0}, {0, 70});
 
-  auto* controller = panel->AddComponent<SettingsController>();
-  controller->controllerType = GameState::Settings;
-  return controller;
+  return panel.AddComponent<SettingsController>();
 }

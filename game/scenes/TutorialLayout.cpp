@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "game/core/GameState.h"
 #include "game/menus/TutorialController.h"
 #include "game/menus/TutorialView.h"
-#include "game/scenes/CanvasLayout.h"
 #include "game/scenes/MenuKit.h"
 #include "game/scenes/UiKit.h"
 
@@ -82,17 +80,14 @@ void BuildSteps(engine::SceneObject& card) {
 }
 }  // namespace
 
-TutorialController* BuildTutorial(engine::Scene& scene) {
-  engine::SceneObject* panel = scene.FindObject(PanelSlotName(GameState::Tutorial));
-  MenuKit::Heading(*panel, "txtHeading", "HOW TO PLAY", 760);
-  engine::ui::Button* back = UiKit::IconButton(*panel, TutorialView::BUTTON_MAINMENU, "Icons/Back", 120);
-  UiKit::Place(back->GetObject(), {0, 1}, {46, -44});
-  engine::SceneObject& card = UiKit::Panel(*panel, "tutorialCard", kCardSize)->GetObject();
+TutorialController* BuildTutorial(engine::SceneObject& panel) {
+  auto* view = panel.AddComponent<TutorialView>();
+  MenuKit::Heading(panel, "txtHeading", "HOW TO PLAY", 760);
+  view->btnMainMenu = UiKit::IconButton(panel, TutorialView::BUTTON_MAINMENU, "Icons/Back", 120);
+  UiKit::Place(view->btnMainMenu->GetObject(), {0, 1}, {46, -44});
+  engine::SceneObject& card = UiKit::Panel(panel, "tutorialCard", kCardSize)->GetObject();
   UiKit::Place(card, {0.5f, 0.5f}, {0, -85});
   BuildBoardColumn(card);
   BuildSteps(card);
-  panel->AddComponent<TutorialView>();
-  auto* controller = panel->AddComponent<TutorialController>();
-  controller->controllerType = GameState::Tutorial;
-  return controller;
+  return panel.AddComponent<TutorialController>();
 }

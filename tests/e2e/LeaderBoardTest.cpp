@@ -149,15 +149,19 @@ TEST_F(LeaderBoard, TheTabChosenLastIsShownOnTheNextVisitAndEachReplyRedrawsOnce
     ASSERT_EQ(screen["rows"].size(), 3u);
     EXPECT_EQ(screen["rows"][0]["TxtName"], "1. Hal");
   }
-  // One listener for the screen however often it was entered: one reply, one list.
-  int lists = 0;
+  // One listener for the screen however often it was entered, none once it is left.
   auto& leaderboard = *LeaderboardManager::instance();
-  const engine::ListenerId counter = leaderboard.OnFinishDownloadScores.AddListener([&] { ++lists; });
-  Tab("btnAlipinClub");
-  leaderboard.OnFinishDownloadScores.RemoveListener(counter);
+  EXPECT_EQ(leaderboard.OnFinishDownloadScores.ListenerCount(), 1u);
+  int lists = 0;
+  {
+    engine::Connection counter = leaderboard.OnFinishDownloadScores.AddListener([&] { ++lists; });
+    Tab("btnAlipinClub");
+  }
   EXPECT_EQ(lists, 1);
   EXPECT_EQ(Screen()["rows"].size(), 4u);
   EXPECT_EQ(Screen()["contentHeight"], 40 + 400 + 20 - 1);
+  Go(*game, "btnBack");
+  EXPECT_EQ(leaderboard.OnFinishDownloadScores.ListenerCount(), 0u);
 }
 
 TEST_F(LeaderBoard, ARenameToAFreeNameDeletesTheOldEntryAddsTheNewOneAndIsSaved) {

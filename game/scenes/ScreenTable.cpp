@@ -1,0 +1,68 @@
+#include "game/core/ScreenTable.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/core/GameManager.h"
+#include "game/economy/LevelMenuController.h"
+#include "game/menus/MainMenuController.h"
+#include "game/menus/OptionsController.h"
+#include "game/menus/SettingsController.h"
+#include "game/menus/TutorialController.h"
+#include "game/online/LeaderBoardMenuController.h"
+#include "game/play/GameOverController.h"
+#include "game/play/InGameController.h"
+#include "game/play/PauseController.h"
+#include "game/rewards/RewardMenuController.h"
+#include "game/scenes/GameOverLayout.h"
+#include "game/scenes/InGameLayout.h"
+#include "game/scenes/LeaderBoardLayout.h"
+#include "game/scenes/LevelMenuLayout.h"
+#include "game/scenes/MainMenuLayout.h"
+#include "game/scenes/OptionsLayout.h"
+#include "game/scenes/PauseLayout.h"
+#include "game/scenes/RewardMenuLayout.h"
+#include "game/scenes/ScreenFields.h"
+#include "game/scenes/SettingsLayout.h"
+#include "game/scenes/TutorialLayout.h"
+
+using Json = nlohmann::json;
+
+namespace {
+template <class Controller>
+ScreenRow Screen(GameState state, Controller* (*build)(engine::SceneObject& panel),
+                 Controller* GameManager::*field = nullptr, Json (*fields)(const Controller&) = nullptr) {
+  ScreenRow row;
+  row.state = state;
+  row.build = [state, build](engine::SceneObject& panel) -> BasicController* {
+    Controller* controller = build(panel);
+    controller->controllerType = state;
+    return controller;
+  };
+  if (field)
+    row.keep = [field](GameManager& gameManager, engine::Scene& scene) {
+      gameManager.*field = scene.FindObjectOfType<Controller>();
+    };
+  if (fields)
+    row.fields = [fields](engine::Scene& scene) -> Json {
+      const Controller* controller = scene.FindObjectOfType<Controller>(true);
+      return controller ? fields(*controller) : Json();
+    };
+  return row;
+}
+}  // namespace
+
+const std::vector<ScreenRow>& ScreenTable() {
+  static const std::vector<ScreenRow> rows = {
+      Screen<MainMenuController>(GameState::MainMenu, BuildMainMenu, &GameManager::mainMenuController),
+      Screen<RewardMenuController>(GameState::Reward, BuildRewardMenu),
+      Screen<LevelMenuController>(GameState::LevelMenu, BuildLevelMenu, &GameManager::levelMenuController),
+      Screen<InGameController>(GameState::InGame, BuildInGame, &GameManager::inGameController),
+      Screen<PauseController>(GameState::Pause, BuildPause, &GameManager::pauseController),
+      Screen<GameOverController>(GameState::GameOver, BuildGameOver, &GameManager::gameOverController),
+      Screen<SettingsController>(GameState::Settings, BuildSettings, nullptr, SettingsFields),
+      Screen<OptionsController>(GameState::Option, BuildOptions, &GameManager::optionController),
+      Screen<TutorialController>(GameState::Tutorial, BuildTutorial, &GameManager::tutorialController),
+      Screen<LeaderBoardMenuController>(GameState::LeaderBoard, BuildLeaderBoard, nullptr, LeaderBoardFields),
+  };
+  return rows;
+}
