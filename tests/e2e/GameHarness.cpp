@@ -13,7 +13,6 @@
 #include "engine/platform/UrlOpener.h"
 #include "game/core/Utils.h"
 #include "game/economy/PlayerController.h"
-#include "game/online/AdManager.h"
 #include "game/scenes/AutomationState.h"
 #include "game/scenes/MainScene.h"
 
@@ -49,7 +48,6 @@ GameHarness::GameHarness(HarnessOptions options)
     : dataDirectory_(options.dataDirectory.empty() ? MakeTemporaryDirectory() : options.dataDirectory),
       ownsDataDirectory_(options.dataDirectory.empty()) {
   ctx_.GetLog().SetPrintLevel(engine::LogLevel::Error);  // the scene's known gaps warn at every start
-  AdManager::_isInitialized = false;  // each harness is a run of the application of its own
   ProvidePlatform(ctx_, dataDirectory_, options);
   Common::Utils::OpenDataDirectory(engine::files::FileWriter::Mode::Background);  // as the application does
   ctx_.GetRandom().Seed(options.seed);

@@ -20,6 +20,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/app/WindowRunner.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/automation/Server.h"

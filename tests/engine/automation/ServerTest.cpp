@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/automation/Server.h"
 
 #include <gtest/gtest.h>
