@@ -16,6 +16,7 @@ const std::vector<SettingInfo>& Settings::Known() {
       {"leaderboardUrl", "http://dreamlo.com/lb/", false, "base address of the leaderboard service, ending in /lb/"},
       {"leaderboardPrivateCode", "", true, "private code of the leaderboard (adding and deleting)"},
       {"leaderboardPublicCode", "", true, "public code of the leaderboard (reading)"},
+      {"leaderboardTimeoutSeconds", "10", false, "seconds a leaderboard request may wait for its reply"},
       {"storePageUrl", "https://play.google.com/store/apps/details?id=com.quorvella.colorgame", false,
        "the game's page in the application store (rate button)"},
       {"developerPageUrl", "https://play.google.com/store/apps/developer?id=Quorvella", false,

@@ -1,5 +1,6 @@
 #include "game/online/LeaderboardManager.h"
 
+#include <cstdlib>
 #include <limits>
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/UrlEscape.h"
 #include "engine/platform/Settings.h"
+#include "engine/time/Time.h"
 #include "game/online/ScoreList.h"
 
 namespace {
@@ -27,6 +29,21 @@ struct PendingRequest {
     if (http) http->Cancel(id);
   }
 };
+// Waiting for a reply until it has come or the time is up (real seconds).
+struct ReplyWait {
+  const std::optional<engine::net::HttpResult>* reply;
+  const engine::Time* time;
+  double deadline;
+  bool Over() const { return reply->has_value() || time->UnscaledNow() >= deadline; }
+};
+
+// A positive number of seconds, else the default.
+float ReadTimeout(const std::string& text) {
+  char* end = nullptr;
+  const float seconds = std::strtof(text.c_str(), &end);
+  if (end == text.c_str() || *end != '\0' || !(seconds > 0)) return LeaderboardManager::kDefaultTimeoutSeconds;
+  return seconds;
+}
 }  // namespace
 
 void LeaderboardManager::Init() {
@@ -35,6 +52,7 @@ void LeaderboardManager::Init() {
   dreamloWebserviceURL = settings->Get("leaderboardUrl");
   privateCode = settings->Get("leaderboardPrivateCode");
   publicCode = settings->Get("leaderboardPublicCode");
+  timeoutSeconds = ReadTimeout(settings->Get("leaderboardTimeoutSeconds"));
   for (const std::string& code : {privateCode, publicCode}) {
     GetContext().GetLog().AddSecret(code);
     GetContext().GetLog().AddSecret(engine::net::EscapeUrlSegment(code));
@@ -88,7 +106,7 @@ void LeaderboardManager::GetSingleScore(const std::string& playerName) {
   Send(Code::Public, "/pipe-get/" + engine::net::EscapeUrlSegment(playerName), ReplyKind::Read);
 }
 
-void LeaderboardManager::DeleteUser(const std::string& name, std::function<void()> callback) {
+void LeaderboardManager::DeleteUser(const std::string& name, std::function<void(bool)> callback) {
   if (callback) OnDeleteFinished = std::move(callback);
   Send(Code::Private, "/delete/" + engine::net::EscapeUrlSegment(name), ReplyKind::Delete);
 }
@@ -112,23 +130,34 @@ engine::Routine LeaderboardManager::Request(std::optional<std::string> url, Repl
     *reply = engine::net::HttpResult{};
   }
   // GCC 12 releases the captures of a lambda written inside a co_await expression one time too many
-  // (a captured shared_ptr frees its object early): capture only a plain pointer there.
-  const std::optional<engine::net::HttpResult>* seen = reply.get();
-  co_await engine::WaitUntil{[seen] { return seen->has_value(); }};
+  // (a captured shared_ptr frees its object early, a capture too large to be stored in place is
+  // freed twice): capture only one plain pointer there.
+  const ReplyWait wait{reply.get(), &GetContext().GetTime(), GetContext().GetTime().UnscaledNow() + timeoutSeconds};
+  const ReplyWait* waiting = &wait;
+  co_await engine::WaitUntil{[waiting] { return waiting->Over(); }};
+  if (!reply->has_value()) {
+    engine::net::HttpResult timedOut;
+    timedOut.error = "no reply within " + std::to_string(timeoutSeconds) + " s";
+    *reply = timedOut;
+  }
   const engine::net::HttpResult& result = **reply;
   if (!result.Succeeded()) engine::LogWarning(Redacted("leaderboard request failed: " + result.error));
   // A server at a wrong address may echo the request's path, code and all.
-  Apply(kind, Redacted(result.body));
+  engine::net::HttpResult shown = result;
+  shown.body = Redacted(result.body);
+  Apply(kind, shown);
 }
 
-void LeaderboardManager::Apply(ReplyKind kind, const std::string& reply) {
-  dataScores = reply;
+void LeaderboardManager::Apply(ReplyKind kind, const engine::net::HttpResult& result) {
+  dataScores = result.body;
   switch (kind) {
     case ReplyKind::Stored:
       PostWaitingScore();
       break;
     case ReplyKind::Download:
       _download = 0;  // before the listeners, which may start the next download
+      _lastDownloadFailed = !result.Succeeded();
+      if (result.Succeeded()) _lastDownload = result.body;
       OnFinishDownloadScores.Invoke();
       break;
     case ReplyKind::Read:
@@ -136,9 +165,9 @@ void LeaderboardManager::Apply(ReplyKind kind, const std::string& reply) {
       break;
     case ReplyKind::Delete:
       if (OnDeleteFinished) {
-        std::function<void()> finished = std::move(OnDeleteFinished);
+        std::function<void(bool)> finished = std::move(OnDeleteFinished);
         OnDeleteFinished = nullptr;
-        finished();
+        finished(result.Succeeded());
       }
       break;
   }
@@ -193,7 +222,7 @@ std::vector<LeaderboardManager::UserScore> LeaderboardManager::MillionaireScores
 }
 
 bool LeaderboardManager::IsNameAlreadyExist(const std::string& name) const {
-  for (const UserScore& entry : ToScoreArray().value_or(std::vector<UserScore>{}))
+  for (const UserScore& entry : scorelist::ToScoreArray(_lastDownload).value_or(std::vector<UserScore>{}))
     if (entry.name == name) return true;
   return false;
 }

@@ -11,6 +11,8 @@
 //
 // Score posts do not pile up behind a slow service: one is sent at a time, and while it runs
 // only the newest score waits to follow it.
+// A request with no reply within leaderboardTimeoutSeconds (real seconds) fails as one that
+// could not be sent.
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,6 +20,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/MonoSingleton.h"
+#include "engine/net/HttpClient.h"
 #include "game/online/UserScore.h"
 
 class LeaderboardManager : public engine::MonoSingleton<LeaderboardManager> {
@@ -26,13 +29,14 @@ class LeaderboardManager : public engine::MonoSingleton<LeaderboardManager> {
 
   static constexpr int ALIPIN_MAX = 100000;        // highest score of the Alipin club
   static constexpr int MIDDLE_CLASS_MAX = 1000000;  // highest score of the Middle Class club
+  static constexpr float kDefaultTimeoutSeconds = 10;
 
   // The text of the last reply received, whatever its request; emptied when a read starts.
   std::optional<std::string> dataScores;
   // Raised when a read reply has arrived.
   engine::Event<> OnFinishDownloadScores;
-  // Called once when a delete reply has arrived, then cleared.
-  std::function<void()> OnDeleteFinished;
+  // Called once when a delete reply has arrived, then cleared; says whether the delete succeeded.
+  std::function<void(bool)> OnDeleteFinished;
 
   // Reads the address and the codes from the context's settings.
   void Init() override;
@@ -45,7 +49,7 @@ class LeaderboardManager : public engine::MonoSingleton<LeaderboardManager> {
   void DownloadScores();
   void GetSingleScore(const std::string& playerName);
   // A given callback replaces OnDeleteFinished; none leaves an earlier one in place.
-  void DeleteUser(const std::string& name, std::function<void()> callback = nullptr);
+  void DeleteUser(const std::string& name, std::function<void(bool)> callback = nullptr);
 
   std::optional<std::vector<std::string>> ToStringArray() const;
   std::optional<std::vector<UserScore>> ToScoreArray() const;
@@ -55,8 +59,11 @@ class LeaderboardManager : public engine::MonoSingleton<LeaderboardManager> {
   std::vector<UserScore> AlipinScores() const;
   std::vector<UserScore> MiddleClassScores() const;
   std::vector<UserScore> MillionaireScores() const;
-  // Exact, case-sensitive comparison with every entry's name.
+  // Exact, case-sensitive comparison with every entry's name in the last list download that
+  // succeeded (not whichever reply came last: an add's "OK" would make every name look free).
   bool IsNameAlreadyExist(const std::string& name) const;
+  // Whether the last list download that finished got no reply or an error.
+  bool LastDownloadFailed() const { return _lastDownloadFailed; }
 
   static std::string Clean(const std::string& s);
   static int CheckInt(const std::string& s);
@@ -68,7 +75,7 @@ class LeaderboardManager : public engine::MonoSingleton<LeaderboardManager> {
   // Starts the request of base + code + path; returns its routine.
   engine::RoutineId Send(Code code, const std::string& path, ReplyKind kind);
   engine::Routine Request(std::optional<std::string> url, ReplyKind kind);
-  void Apply(ReplyKind kind, const std::string& reply);
+  void Apply(ReplyKind kind, const engine::net::HttpResult& result);
   void ReportUnconfigured();
   void PostWaitingScore();
   std::string Redacted(const std::string& text) const;
@@ -77,7 +84,10 @@ class LeaderboardManager : public engine::MonoSingleton<LeaderboardManager> {
   std::string dreamloWebserviceURL;
   std::string privateCode;
   std::string publicCode;
+  float timeoutSeconds = kDefaultTimeoutSeconds;
   engine::RoutineId _download = 0;  // the list download waited for, 0 when none
+  std::string _lastDownload;        // the reply of the last list download that succeeded
+  bool _lastDownloadFailed = false;
   bool _reportedUnconfigured = false;
   bool _posting = false;  // a score post is running
   std::optional<UserScore> _waitingPost;

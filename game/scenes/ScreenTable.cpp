@@ -7,6 +7,10 @@
 #include "game/economy/LevelMenuController.h"
 #include "game/economy/StoreController.h"
 #include "game/menus/MainMenuController.h"
+#include "game/menus/OptionsController.h"
+#include "game/menus/SettingsController.h"
+#include "game/menus/TutorialController.h"
+#include "game/online/LeaderBoardMenuController.h"
 #include "game/play/GameOverController.h"
 #include "game/play/InGameController.h"
 #include "game/play/PauseController.h"
@@ -14,12 +18,17 @@
 #include "game/rewards/TapController.h"
 #include "game/scenes/GameOverLayout.h"
 #include "game/scenes/InGameLayout.h"
+#include "game/scenes/LeaderBoardLayout.h"
 #include "game/scenes/LevelMenuLayout.h"
 #include "game/scenes/MainMenuLayout.h"
+#include "game/scenes/OptionsLayout.h"
 #include "game/scenes/PauseLayout.h"
 #include "game/scenes/RewardMenuLayout.h"
 #include "game/scenes/StoreLayout.h"
 #include "game/scenes/TapMenuLayout.h"
+#include "game/scenes/ScreenFields.h"
+#include "game/scenes/SettingsLayout.h"
+#include "game/scenes/TutorialLayout.h"
 
 using Json = nlohmann::json;
 
@@ -62,6 +71,10 @@ const std::vector<ScreenRow>& ScreenTable() {
       Screen<StoreController>(GameState::Store, BuildStore, &GameManager::storetController, StoreFields),
       // Builds its own 2D scene too, after the table, whose camera it keeps off that scene.
       Screen<TapController>(GameState::TapMenu, BuildTapMenu, nullptr, TapMenuFields),
+      Screen<SettingsController>(GameState::Settings, BuildSettings, nullptr, SettingsFields),
+      Screen<OptionsController>(GameState::Option, BuildOptions, &GameManager::optionController),
+      Screen<TutorialController>(GameState::Tutorial, BuildTutorial, &GameManager::tutorialController),
+      Screen<LeaderBoardMenuController>(GameState::LeaderBoard, BuildLeaderBoard, nullptr, LeaderBoardFields),
   };
   return rows;
 }

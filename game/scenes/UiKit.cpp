@@ -136,6 +136,18 @@ engine::ui::Slider* UiKit::Slider(SceneObject& parent, const std::string& name, 
   return slider;
 }
 
+engine::ui::Toggle* UiKit::Toggle(SceneObject& parent, const std::string& name, Vec2 size) {
+  SceneObject* object = Child(parent, name, size);
+  AddImage(*object, "Sprites/UI/ToggleOff");
+  auto* toggle = object->AddComponent<engine::ui::Toggle>();
+  SceneObject* on = Child(*object, "On", {0, 0});
+  Stretch(*on);
+  engine::ui::Image* look = AddImage(*on, "Sprites/UI/ToggleOn");
+  look->raycastTarget = false;
+  toggle->graphic = look;
+  return toggle;
+}
+
 engine::ui::InputField* UiKit::InputField(SceneObject& parent, const std::string& name, const std::string& hint,
                                           Vec2 size) {
   SceneObject* object = Child(parent, name, size);

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 class UiKit {
  public:
@@ -54,6 +55,8 @@ class UiKit {
                                         const std::string& iconPath, float diameter, bool primary = false);
   // A horizontal slider with its fill and handle, from 0 to 1.
   static engine::ui::Slider* Slider(engine::SceneObject& parent, const std::string& name, engine::Vec2 size);
+  // An on/off switch, `size` UI units: its "on" look is its graphic, over the "off" look.
+  static engine::ui::Toggle* Toggle(engine::SceneObject& parent, const std::string& name, engine::Vec2 size);
   // A one-line field whose hint clears when it is pressed.
   static engine::ui::InputField* InputField(engine::SceneObject& parent, const std::string& name,
                                             const std::string& hint, engine::Vec2 size);

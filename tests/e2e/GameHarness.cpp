@@ -47,7 +47,9 @@ void ProvidePlatform(engine::Context& ctx, const std::string& dataDirectory, con
 }
 }  // namespace
 
-GameHarness::GameHarness(HarnessOptions options) : dataDirectory_(MakeTemporaryDirectory()) {
+GameHarness::GameHarness(HarnessOptions options)
+    : dataDirectory_(options.dataDirectory.empty() ? MakeTemporaryDirectory() : options.dataDirectory),
+      ownsDataDirectory_(options.dataDirectory.empty()) {
   ctx_.GetLog().SetPrintLevel(engine::LogLevel::Error);  // the scene's known gaps warn at every start
   ProvidePlatform(ctx_, dataDirectory_, options);
   ctx_.GetRandom().Seed(options.seed);
@@ -85,7 +87,7 @@ GameHarness::~GameHarness() {
   // The writer must not write into a directory being removed.
   if (auto* writer = ctx_.Find<engine::files::FileWriter>()) writer->Flush();
   std::error_code ignored;
-  std::filesystem::remove_all(dataDirectory_, ignored);
+  if (ownsDataDirectory_) std::filesystem::remove_all(dataDirectory_, ignored);
 }
 
 GameHarness::Json GameHarness::Send(const Json& request) { return server_->HandleRequest(request); }

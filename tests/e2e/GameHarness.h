@@ -35,7 +35,10 @@ struct HarnessOptions {
   bool windowed = false;
   bool welcomeBonusTaken = false;  // the preferences say so already: no welcome offer comes up
   std::string internetCheckUrl;    // empty: a closed port on this machine, so no connection
-  std::map<std::string, std::string> settings;  // more settings, by key
+  std::map<std::string, std::string> settings;  // more settings (the leaderboard's address ...)
+  // Where the run keeps its files; empty: a new temporary folder, removed afterwards. Two runs
+  // given the same folder are a restart of the game.
+  std::string dataDirectory;
   std::function<void(engine::Scene&)> extend;
   bool showcase = true;  // the property showcase is registered as scene 1, as the game does
 };
@@ -69,6 +72,7 @@ class GameHarness {
 
   engine::Context ctx_;
   std::string dataDirectory_;
+  bool ownsDataDirectory_ = false;
   std::unique_ptr<engine::app::WindowRunner> window_;
   std::unique_ptr<engine::automation::Server> server_;
 };

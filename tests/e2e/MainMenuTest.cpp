@@ -76,9 +76,10 @@ TEST(MainMenu, ButtonsOfScreensNotBuiltYetAreShownButRefusedUntilTheScreenExists
     const char* button;
     GameState target;
     bool onRewardMenu;
-  } cases[] = {{"Settings", GameState::Settings, false},
-               {"btnDailyReward", GameState::DailyReward, false},
+  } cases[] = {{"Store", GameState::Store, false},
+               {"Settings", GameState::Settings, false},
                {"btnLeaderBoard", GameState::LeaderBoard, false},
+               {"btnDailyReward", GameState::DailyReward, false},
                {"btnBuy", GameState::TapMenu, true},
                {"btnRoll", GameState::Roll, true}};
   for (const Case& c : cases) {

@@ -56,11 +56,11 @@ TEST(TurnScreenshot, ChipsPlacedWithTheEnterAmountPanelOpenAndTheUnreadableDiceP
     const std::string width = std::to_string(size.width);
     engine::render::TexturePtr turn = Screenshot(game, "turn-" + width);
     ASSERT_NE(turn, nullptr);
-    for (const char* control : {"rectEnterAmountMainPanel", "txtAmount", "btnOK", "btnCancelBet", "txtCoins",
+    for (const char* control : {"rectEnterAmountMainPanel", "txtAmount", "btnOK", "btnCancelBet", "rectCoins/txtCoins",
                                 "txtPotMoney", "Pause", "txtBoardCoins3", "txtBoardCoins5"})
       EXPECT_TRUE(Shown(game, control)) << control;
     EXPECT_GT(ShareOf(game, *turn, "rectEnterAmountMainPanel", IsCream), 0.4) << "the card is drawn";
-    EXPECT_GT(ShareOf(game, *turn, "txtCoins", IsGold), 0.03) << "the coins are written";
+    EXPECT_GT(ShareOf(game, *turn, "rectCoins/txtCoins", IsGold), 0.03) << "the coins are written";
     EXPECT_GT(ShareOf(game, *turn, "txtBoardCoins3", IsGold), 0.02) << "BLUE's stake is written";
     EXPECT_GT(ShareOf(game, *turn, "txtBoardCoins5", IsGold), 0.02)
         << "the stakes are written over the board";

@@ -78,8 +78,12 @@ void LocalHttpServer::Route(const std::string& target, Reply reply) {
 }
 
 void LocalHttpServer::RouteAll(Reply reply) {
+  Fallback([reply](const std::string&) { return reply; });
+}
+
+void LocalHttpServer::Fallback(Handler handler) {
   std::lock_guard lock(mutex_);
-  fallback_ = std::move(reply);
+  fallback_ = std::move(handler);
 }
 
 std::vector<std::string> LocalHttpServer::Requests() const {
@@ -102,12 +106,12 @@ void LocalHttpServer::Handle(int fd) {
   const std::size_t a = head.find(' ');
   const std::size_t b = a == std::string::npos ? a : head.find(' ', a + 1);
   const std::string target = b == std::string::npos ? "" : head.substr(a + 1, b - a - 1);
-  Reply reply;
+  Reply reply{404, "not found", false};
   {
     std::lock_guard lock(mutex_);
-    reply = fallback_;
     requests_.push_back(target);
     if (auto it = routes_.find(target); it != routes_.end()) reply = it->second;
+    else if (fallback_) reply = fallback_(target);
     if (reply.hang) {
       hanging_.push_back(fd);
       return;

@@ -1,9 +1,11 @@
 #pragma once
 // A small HTTP/1.1 server on 127.0.0.1 (a free port) for tests: it answers GET requests from a
 // table of routes on a thread of its own, one connection at a time, and can leave a request
-// unanswered or answer it a byte a second (on a thread of that connection's own). It stops when
-// destroyed.
+// unanswered or answer it a byte a second (on a thread of that connection's own). Targets with no
+// route go to the fallback handler, when one is set (it runs on the server's thread). It stops
+// when destroyed.
 #include <atomic>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -29,9 +31,12 @@ class LocalHttpServer {
   int Port() const { return port_; }
   // "http://127.0.0.1:<port>" + path
   std::string Url(const std::string& path) const;
-  // Unknown targets get 404, or the reply given to RouteAll.
+  using Handler = std::function<Reply(const std::string& target)>;
+
+  // Unknown targets get 404, or the fallback's reply (RouteAll: the same reply for all of them).
   void Route(const std::string& target, Reply reply);
   void RouteAll(Reply reply);
+  void Fallback(Handler handler);
   // Request targets in the order received.
   std::vector<std::string> Requests() const;
 
@@ -44,7 +49,7 @@ class LocalHttpServer {
   std::atomic<bool> stop_{false};
   mutable std::mutex mutex_;
   std::map<std::string, Reply> routes_;
-  Reply fallback_{404, "not found", false};
+  Handler fallback_;
   std::vector<std::string> requests_;
   std::vector<int> hanging_;
   std::vector<std::thread> drips_;

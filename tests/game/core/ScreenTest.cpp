@@ -213,6 +213,7 @@ TEST_F(ScreenFixture, GetContollerFindsTheControllerOnThePanelOrItsNearestAncest
   uiManager->uiDictionary[GameState::Roll] = inner;
   EXPECT_EQ(uiManager->GetContoller<TestScreenController>(GameState::Roll), store);
   EXPECT_EQ(uiManager->GetContoller<TestScreenView>(GameState::Roll), store->view);
+  uiManager->uiDictionary[GameState::Tutorial] = engine::ui::CreateUIObject(store->GetScene(), "bare");
   EXPECT_EQ(uiManager->GetContoller<TestScreenController>(GameState::Tutorial), nullptr) << "a slot without one";
 }
 
@@ -220,6 +221,7 @@ TEST_F(ScreenFixture, GetContollerFindsTheControllerOnThePanelOrItsNearestAncest
 TEST_F(ScreenFixture, AScreenExistsWhereItsPanelCarriesTheControllerOfItsState) {
   UIManager* uiManager = UIManager::instance();
   EXPECT_TRUE(uiManager->HasScreen(GameState::Store));
+  uiManager->uiDictionary[GameState::Tutorial] = engine::ui::CreateUIObject(store->GetScene(), "bare");
   EXPECT_FALSE(uiManager->HasScreen(GameState::Tutorial)) << "a slot without a controller";
   uiManager->uiDictionary[GameState::Roll] = &store->GetObject();
   EXPECT_FALSE(uiManager->HasScreen(GameState::Roll)) << "the store's controller is not the roll game's";

@@ -173,12 +173,10 @@ TEST_F(Leaderboard, AReadEmptiesTheLastReplyWhenItStarts) {
   server.Route(Public("/pipe-get/Ann%20Lee"), {200, "Ann Lee|42|0||date", false});
   manager->AddScore("Ann", 5);
   ASSERT_TRUE(RunFramesUntil(ctx, [&] { return manager->dataScores == "Ann|5"; }));
-  EXPECT_TRUE(manager->IsNameAlreadyExist("Ann"));  // the add's reply is read like a list
 
   server.Route(Public("/pipe"), {200, "", true});
   manager->GetScores();
   EXPECT_EQ(manager->dataScores, "");
-  EXPECT_FALSE(manager->IsNameAlreadyExist("Ann"));
 
   manager->dataScores = "Old|1";
   manager->GetSingleScore("Ann Lee");
@@ -268,7 +266,10 @@ TEST_F(Leaderboard, ADeleteCallsItsCallbackOnceAndEscapesWithoutCleaning) {
   server.Route(Private("/delete/a%2Fb%7Cc"), {200, "Deleted", false});
   server.Route(Private("/delete/Bob"), {200, "Deleted Bob", false});
   int finished = 0;
-  manager->DeleteUser("a/b|c", [&] { ++finished; });
+  manager->DeleteUser("a/b|c", [&](bool succeeded) {
+    EXPECT_TRUE(succeeded);
+    ++finished;
+  });
   ASSERT_TRUE(RunFramesUntil(ctx, [&] { return finished > 0; }));
   EXPECT_EQ(manager->dataScores, "Deleted");
   manager->DeleteUser("Bob");
@@ -282,7 +283,7 @@ TEST_F(Leaderboard, ADeleteWithoutACallbackLeavesTheEarlierOne) {
   server.Route(Private("/delete/Slow"), {200, "", true});
   server.Route(Private("/delete/Fast"), {200, "gone", false});
   int finished = 0;
-  manager->DeleteUser("Slow", [&] { ++finished; });
+  manager->DeleteUser("Slow", [&](bool) { ++finished; });
   ASSERT_TRUE(ServerSaw(1));
   manager->DeleteUser("Fast");
   ASSERT_TRUE(RunFramesUntil(ctx, [&] { return finished == 1; }));  // the first reply to come calls it
@@ -297,12 +298,16 @@ TEST_F(Leaderboard, FailedRequestsStillReplyAndWarnWithoutTheCodes) {
   int deleted = 0;
   manager->dataScores = "Old|1";
   manager->AddScoreWithPipe("Ann", 10);
-  manager->DeleteUser("Ann", [&] { ++deleted; });
+  manager->DeleteUser("Ann", [&](bool succeeded) {
+    EXPECT_FALSE(succeeded);
+    ++deleted;
+  });
   manager->GetScores();
   ASSERT_TRUE(RunFramesUntil(ctx, [&] { return downloads == 1 && deleted == 1; }));
   RunFrames(ctx, 5);
   EXPECT_EQ(manager->dataScores, "");
   EXPECT_FALSE(manager->ToScoreArray());
+  EXPECT_TRUE(manager->LastDownloadFailed());
   int warnings = 0;
   for (const auto& e : ctx.GetLog().Captured())
     warnings += e.level == engine::LogLevel::Warning && e.message.find("leaderboard request failed") != std::string::npos;
@@ -314,7 +319,8 @@ TEST_F(Leaderboard, AnErrorStatusStillAppliesItsBody) {
   manager->GetScores();
   ASSERT_TRUE(RunFramesUntil(ctx, [&] { return downloads == 1; }));
   EXPECT_EQ(manager->dataScores, "Ann|9");
-  EXPECT_TRUE(manager->IsNameAlreadyExist("Ann"));
+  EXPECT_TRUE(manager->LastDownloadFailed());
+  EXPECT_FALSE(manager->IsNameAlreadyExist("Ann"));  // an error page is no list of names
   EXPECT_TRUE(ctx.GetLog().Contains(engine::LogLevel::Warning, "HTTP status 500"));
 }
 
@@ -342,7 +348,7 @@ TEST_F(Leaderboard, WithoutItsCodeARequestIsNotSentAndTheLogSaysSoOnce) {
       manager->AddScoreWithPipe("Ann", 1);
       manager->GetScores();
       ASSERT_TRUE(RunFramesUntil(ctx, [&] { return downloads == round + 1; }));
-      manager->DeleteUser("Ann", [&] { ++deleted; });
+      manager->DeleteUser("Ann", [&](bool) { ++deleted; });
       ASSERT_TRUE(RunFramesUntil(ctx, [&] { return deleted == round + 1; }));
     }
     RunFrames(ctx, 10);
@@ -372,7 +378,7 @@ TEST_F(Leaderboard, AnAddressWithoutAPathEndingInASlashTurnsTheLeaderboardOffWit
     int deleted = 0;
     manager->AddScoreWithPipe("Ann", 1);
     manager->GetScores();
-    manager->DeleteUser("Ann", [&] { ++deleted; });
+    manager->DeleteUser("Ann", [&](bool) { ++deleted; });
     ASSERT_TRUE(RunFramesUntil(ctx, [&] { return downloads == 1 && deleted == 1; }));
     manager->AddScoreWithPipe("Ann", 2);
     RunFrames(ctx, 10);
@@ -411,7 +417,7 @@ TEST_F(Leaderboard, TheCodesReachNoLogLineAndNoReplyOnAnyFailingPath) {
     RunFrames(ctx, 30);
     const std::string afterAdd = manager->dataScores.value_or("");
     manager->GetScores();
-    manager->DeleteUser("Ann", [&] { ++deleted; });
+    manager->DeleteUser("Ann", [&](bool) { ++deleted; });
     ASSERT_TRUE(RunFramesUntil(ctx, [&] { return downloads == 1 && deleted == 1; }));
     for (const std::string& text : {afterAdd, manager->dataScores.value_or("")}) {
       EXPECT_EQ(text.find(privateMark), std::string::npos) << text;
@@ -425,12 +431,54 @@ TEST_F(Leaderboard, TheCodesReachNoLogLineAndNoReplyOnAnyFailingPath) {
   EXPECT_FALSE(garbage.Requests().empty());
 }
 
+// Names are looked up in the last list that came, whatever replies came after it.
+TEST_F(Leaderboard, TheNameCheckReadsTheLastSuccessfulDownload) {
+  Download("Ann|300\nBob|20\n");
+  server.Route(Private("/add-pipe/Cid/5"), {200, "OK", false});
+  manager->AddScore("Cid", 5);
+  ASSERT_TRUE(RunFramesUntil(ctx, [&] { return manager->dataScores == "OK"; }));
+  EXPECT_TRUE(manager->IsNameAlreadyExist("Ann"));
+  EXPECT_TRUE(manager->IsNameAlreadyExist("Bob"));
+  EXPECT_FALSE(manager->IsNameAlreadyExist("OK"));
+
+  server.Route(Public("/pipe"), {503, "Busy|1", false});
+  manager->GetScores();
+  ASSERT_TRUE(RunFramesUntil(ctx, [&] { return downloads == 2; }));
+  EXPECT_TRUE(manager->LastDownloadFailed());
+  EXPECT_TRUE(manager->IsNameAlreadyExist("Ann"));  // a failed download keeps the list before it
+  EXPECT_FALSE(manager->IsNameAlreadyExist("Busy"));
+
+  Download("Dee|1\n");
+  EXPECT_FALSE(manager->LastDownloadFailed());
+  EXPECT_TRUE(manager->IsNameAlreadyExist("Dee"));
+  EXPECT_FALSE(manager->IsNameAlreadyExist("Ann"));
+}
+
+// A service that never answers: every kind of request gives up after the timeout, as failed.
+TEST_F(Leaderboard, ARequestWithNoReplyFailsAfterTheTimeout) {
+  ctx.Find<engine::Settings>()->Set("leaderboardTimeoutSeconds", "0.5");
+  Configure(server.Url("/lb/"), kPrivate, kPublic);
+  server.Route(Public("/pipe"), {200, "", true});
+  server.Route(Private("/delete/Ann"), {200, "", true});
+  std::optional<bool> deleted;
+  manager->GetScores();
+  manager->DeleteUser("Ann", [&](bool succeeded) { deleted = succeeded; });
+  ASSERT_TRUE(ServerSaw(2));
+  const double start = ctx.GetTime().UnscaledNow();
+  ASSERT_TRUE(RunFramesUntil(ctx, [&] { return downloads == 1 && deleted.has_value(); }));
+  EXPECT_GE(ctx.GetTime().UnscaledNow() - start, 0.4);
+  EXPECT_TRUE(manager->LastDownloadFailed());
+  EXPECT_FALSE(*deleted);
+  EXPECT_EQ(manager->dataScores, "");
+  EXPECT_EQ(Pending(), 0u);  // the hanging requests were released
+}
+
 TEST_F(Leaderboard, TheManagerGoingEndsItsRequestsQuietly) {
   server.Route(Public("/pipe"), {200, "", true});
   server.Route(Private("/delete/Ann"), {200, "", true});
   bool deleted = false;
   manager->GetScores();
-  manager->DeleteUser("Ann", [&] { deleted = true; });
+  manager->DeleteUser("Ann", [&](bool) { deleted = true; });
   ASSERT_TRUE(ServerSaw(2));
   scene.Destroy(&manager->GetObject());
   RunFrames(ctx, 10);

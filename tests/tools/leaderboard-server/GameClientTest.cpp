@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "FrameLoop.h"
 #include "ServerProcess.h"
@@ -81,9 +82,10 @@ TEST_F(GameClient, PostsAndReadsEveryTier) {
 
 TEST_F(GameClient, RenamesByDeletingThenAdding) {
   Added("Old Name", 5000);
-  bool deleted = false;
-  manager->DeleteUser("Old Name", [&] { deleted = true; });
-  ASSERT_TRUE(RunFramesUntil(ctx, [&] { return deleted; }));
+  std::optional<bool> deleted;
+  manager->DeleteUser("Old Name", [&](bool succeeded) { deleted = succeeded; });
+  ASSERT_TRUE(RunFramesUntil(ctx, [&] { return deleted.has_value(); }));
+  EXPECT_TRUE(*deleted);
   Added("New Name", 5000);
   Downloaded();
   EXPECT_EQ(Pairs(manager->AlipinScores()), (List{{"New Name", 5000}}));

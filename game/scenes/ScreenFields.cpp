@@ -1,0 +1,39 @@
+#include "game/scenes/ScreenFields.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/core/UIHelper.h"
+#include "game/menus/SettingsController.h"
+#include "game/menus/SettingsView.h"
+#include "game/online/LeaderBoardMenuController.h"
+#include "game/online/LeaderBoardMenuView.h"
+
+using Json = nlohmann::json;
+
+namespace {
+std::string TextOf(engine::SceneObject& row, const char* label) {
+  const auto* text = UIHelper::FindObject<engine::ui::Text>(row, label);
+  return text ? text->text : std::string();
+}
+}  // namespace
+
+Json SettingsFields(const SettingsController& screen) {
+  const SettingsView& view = *screen.settingsView;
+  return {{"toggleBgm", view.toggleBgm->IsOn()}, {"toggleSfx", view.toggleSfx->IsOn()}};
+}
+
+Json LeaderBoardFields(const LeaderBoardMenuController& screen) {
+  const LeaderBoardMenuView& view = *screen.leaderBoardView;
+  Json rows = Json::array();
+  for (const engine::Transform* child : view.content->GetObject().GetTransform().Children()) {
+    engine::SceneObject& row = child->GetObject();
+    if (row.ActiveSelf()) rows.push_back({{"TxtName", TextOf(row, "TxtName")}, {"TxtCoins", TextOf(row, "TxtCoins")}});
+  }
+  const bool status = view.txtStatus->GetObject().ActiveSelf();
+  return {{"tabIndex", screen.tabIndex},
+          {"status", status ? view.txtStatus->text : std::string()},
+          {"rows", rows},
+          {"contentHeight", view.content->sizeDelta.y},
+          {"tabsEnabled", view.btnAlipinClub->interactable},
+          {"editing", view.btnDone->GetObject().ActiveSelf()}};
+}
