@@ -14,6 +14,7 @@ namespace engine::automation {
 namespace {
 constexpr int kDragFrames = 10;
 constexpr float kDragOvershootPixels = 4;  // past the track's end, so the end value is met exactly
+constexpr double kMostClockSeconds = 1000 * 366 * 86400.0;
 
 Vec2 Point(const Json& request) { return {request.at("x").get<float>(), request.at("y").get<float>()}; }
 
@@ -130,12 +131,25 @@ Json TextOf(Server& server, const Json& request) {
   return {{"text", label->GetComponent<ui::Text>()->text}, {"path", label->Path()}};
 }
 
+// Moves the wall clock only: game time and frames stay where they are.
+Json MoveClock(Server& server, const Json& request) {
+  auto* clock = dynamic_cast<AdjustableClock*>(&server.GetContext().GetClock());
+  if (!clock) throw Failure("this run's clock cannot be moved");
+  const Json& advance = request.contains("advance") ? request["advance"] : Json();
+  if (!advance.is_number()) throw Failure("clock needs \"advance\": seconds");
+  const double seconds = advance.get<double>();
+  if (!(std::abs(seconds) <= kMostClockSeconds)) throw Failure("advance must lie within 1000 years");
+  clock->Advance(seconds);
+  return {{"now", clock->Now().ToIso()}};
+}
+
 void EngineState(Context& context, Json& state) {
   const Time& time = context.GetTime();
   state["time"] = time.UnscaledNow();
   state["gameTime"] = time.Now();
   state["timeScale"] = time.TimeScale();
   state["frame"] = time.FrameCount();
+  state["clock"] = context.GetClock().Now().ToIso();
   state["screenSize"] = {context.GetScreen().width, context.GetScreen().height};
   Vec2 pointer = input::Input::Of(context).MousePosition();
   state["pointer"] = PointJson(pointer);
@@ -155,6 +169,7 @@ void AddEngineCommands(Server& server) {
   server.AddCommand("drag", [s](const Json& r) { return Drag(*s, r); });
   server.AddCommand("text", [s](const Json& r) { return TextOf(*s, r); });
   server.AddCommand("state", [s](const Json&) { return s->State(); });
+  server.AddCommand("clock", [s](const Json& r) { return MoveClock(*s, r); });
   server.AddCommand("quit", [s](const Json&) {
     s->GetContext().Quit();
     return Json::object();

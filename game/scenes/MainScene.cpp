@@ -16,6 +16,7 @@
 #include "game/scenes/BoardScene.h"
 #include "game/scenes/CanvasLayout.h"
 #include "game/scenes/CoverLayout.h"
+#include "game/scenes/DailyRewardLayout.h"
 #include "game/scenes/GameOverLayout.h"
 #include "game/scenes/InGameLayout.h"
 #include "game/scenes/LevelMenuLayout.h"
@@ -25,6 +26,7 @@
 #include "game/scenes/PopupLayout.h"
 #include "game/scenes/PrefabLibrary.h"
 #include "game/scenes/RewardMenuLayout.h"
+#include "game/scenes/RollMenuLayout.h"
 #include "game/scenes/UiKit.h"
 
 namespace {
@@ -94,6 +96,8 @@ void BuildMainScene(engine::Scene& scene) {
   BuildPanelSlots(*canvas);
   BuildMainMenu(scene);
   BuildRewardMenu(scene);
+  BuildRollMenu(scene);
+  BuildDailyReward(scene);
   BuildLevelMenu(scene, int(managers->GetComponent<MarketDataController>()->marketData.size()));
   BuildInGame(scene);
   BuildPause(scene);

@@ -78,10 +78,8 @@ TEST(MainMenu, ButtonsOfScreensNotBuiltYetAreShownButRefusedUntilTheScreenExists
     bool onRewardMenu;
   } cases[] = {{"Store", GameState::Store, false},
                {"Settings", GameState::Settings, false},
-               {"btnDailyReward", GameState::DailyReward, false},
                {"btnLeaderBoard", GameState::LeaderBoard, false},
-               {"btnBuy", GameState::TapMenu, true},
-               {"btnRoll", GameState::Roll, true}};
+               {"btnBuy", GameState::TapMenu, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     for (bool built : {false, true}) {
