@@ -87,7 +87,8 @@ void DailyReward::UpdateDailyReward() {
       ResetDaily();  // the unclaimed reward is lost
       return;
     }
-    _adjustedTime = ClampToInt32(std::int64_t(TOTAL_SECONDS_OF_DAY) - elapsed);
+    // The next wait is a day less the time this mark came late, so marks stay a day apart.
+    _adjustedTime = ClampToInt32(wait - elapsed);
   }
   MakeAvailable();
 }
