@@ -28,11 +28,13 @@ RewardView* BuildRow(SceneObject& panel, int index, int count) {
   row->txtTitle->wrap = false;
   UiKit::Place(row->txtTitle->GetObject(), {0.5f, 1}, {0, -34}).sizeDelta = {kCardSize.x - 30, 56};
   row->imgIcon = MenuKit::Picture(card, "imgIcon", index + 1 == count ? "Icons/Trophy" : "Icons/Gift", {128, 128});
+  row->imgIcon->color = UiKit::kGold;
   UiKit::Place(row->imgIcon->GetObject(), {0.5f, 1}, {0, -110});
   row->txtDescription = UiKit::Label(card, "txtDescription", "", UiKit::kSmallSize + 4, UiKit::kInk);
   row->txtDescription->bold = true;
   UiKit::Place(row->txtDescription->GetObject(), {0.5f, 1}, {0, -270}).sizeDelta = {kCardSize.x - 30, 110};
-  row->btnClaim = UiKit::SpriteButton(card, "btnClaim", "txtClaim", "CLAIM", {200, 100}, UiKit::ButtonStyle::Primary);
+  row->btnClaim = UiKit::SpriteButton(card, "btnClaim", "txtClaim", "CLAIM", {214, 100}, UiKit::ButtonStyle::Primary);
+  row->btnClaim->GetObject().GetComponentInChildren<engine::ui::Text>()->fontSize = UiKit::kSmallSize + 2;
   UiKit::Place(row->btnClaim->GetObject(), {0.5f, 0}, {0, 36});
   row->imgClaimed = MenuKit::Picture(card, "imgClaimed", "Icons/Check", {100, 100});
   row->imgClaimed->color = {0.22f, 0.6f, 0.25f, 1};

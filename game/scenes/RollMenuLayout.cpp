@@ -54,8 +54,9 @@ void BuildMachine(SceneObject& panel, RollMenuView& view) {
   view.btnRoll->GetObject().GetComponentInChildren<engine::ui::Text>()->fontSize = UiKit::kTitleSize;
   UiKit::Place(view.btnRoll->GetObject(), {0.5f, 0}, {0, 52});
   engine::ui::Text* price = UiKit::Label(card, "txtRollPrice", FormatN0(RollMenuController::ROLL_PRICE) + " COINS A ROLL",
-                                         UiKit::kSmallSize, UiKit::kMuted);
-  UiKit::Place(price->GetObject(), {0.5f, 0}, {400, 90}).sizeDelta = {300, 50};
+                                         UiKit::kSmallSize - 4, UiKit::kMuted);
+  price->wrap = false;
+  UiKit::Place(price->GetObject(), {0.5f, 0}, {385, 96}).sizeDelta = {330, 50};
 }
 
 void GuideLine(SceneObject& frame, int row, const std::string& text) {
