@@ -22,12 +22,12 @@ constexpr float kSlotPitch = 320;
 constexpr float kNumberSize = 250;
 // Seconds each slot shuffles: different, so that they stop one after another.
 constexpr float kSlotDelays[] = {1.0f, 1.6f, 2.2f};
-constexpr engine::Vec2 kCoinsBadge{400, 100};
+constexpr engine::Vec2 kCoinsBadge{360, 100};  // beside the heading even at 4:3
 constexpr engine::Vec2 kGuideSize{1180, 760};
 
 void BuildCoins(SceneObject& panel, RollMenuView& view) {
   SceneObject& badge = UiKit::Panel(panel, "rectCoins", kCoinsBadge, UiKit::PanelStyle::Felt)->GetObject();
-  UiKit::Place(badge, {1, 1}, {-40, -40});
+  UiKit::Place(badge, {1, 1}, {-30, -40});
   view.txtPrice = MenuKit::CoinAmount(badge, "txtPrice", UiKit::kBodySize, UiKit::kGold, kCoinsBadge.x - 90);
 }
 
@@ -91,7 +91,7 @@ void BuildGuide(SceneObject& panel, RollMenuView& view) {
 RollMenuController* BuildRollMenu(engine::Scene& scene) {
   SceneObject* panel = scene.FindObject(PanelSlotName(GameState::Roll));
   auto* view = panel->AddComponent<RollMenuView>();
-  MenuKit::Heading(*panel, "txtHeading", "LUCKY ROLL", 820);
+  MenuKit::Heading(*panel, "txtHeading", "LUCKY ROLL", 620);
   view->btnBack = UiKit::IconButton(*panel, "btnBack", "Icons/Back", 120);
   UiKit::Place(view->btnBack->GetObject(), {0, 1}, {46, -44});
   BuildCoins(*panel, *view);
