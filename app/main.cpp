@@ -21,6 +21,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/Renderer.h"
 #include "game/autoplay/Autoplay.h"
+#include "game/core/Utils.h"
 #include "game/play/ThrowSimulation.h"
 #include "game/scenes/AutomationState.h"
 #include "game/scenes/MainScene.h"
@@ -134,6 +135,8 @@ int main(int argc, char** argv) {
   if (options->headless) engine::app::ProvideHeadlessServices(ctx, std::string(QUORVELLA_ASSETS_DIR) + "/Resources");
   else if (!(window = OpenWindow(ctx, *options))) return 1;
   if (window) FeedInput(ctx, *window);
+  // Before any file is read: a save a crash interrupted is completed or rolled back.
+  Common::Utils::OpenDataDirectory(engine::files::FileWriter::Mode::Background);
   ctx.RegisterScene(kMainSceneIndex, "Main", BuildMainScene);
   ctx.LoadScene(kMainSceneIndex);
   if (options->simulateThrows) {

@@ -70,7 +70,11 @@ void GameManager::Start() { UIHelper::UpdateUIScale(true); }
 
 void GameManager::Update() { UIHelper::UpdateUIScale(false); }
 
-void GameManager::OnApplicationFocus(bool /*hasFocus*/) { SetIsConnectedToInternet(); }
+void GameManager::OnApplicationFocus(bool hasFocus) {
+  // A phone may end an application it has sent to the background without notice.
+  if (!hasFocus) Common::Utils::FlushSaves();
+  SetIsConnectedToInternet();
+}
 
 void GameManager::SetIsConnectedToInternet() {
   // With no host the check runs on the game manager itself; the last answer stands.

@@ -18,6 +18,12 @@ struct PlayerData {
   std::int32_t gold = 0;
 
   bool operator==(const PlayerData&) const = default;
+  // The game never stores negative coins or gold (every charge is checked against them first).
+  std::string Implausible() const {
+    if (coins < 0) return "negative coins (" + std::to_string(coins) + ")";
+    if (gold < 0) return "negative gold (" + std::to_string(gold) + ")";
+    return {};
+  }
   static const engine::data::RecordDescription<PlayerData>& Description() {
     using engine::data::Field;
     static const engine::data::RecordDescription<PlayerData> d{
@@ -39,6 +45,12 @@ struct SaveMarketData {
   bool sIsLocked = false;
 
   bool operator==(const SaveMarketData&) const = default;
+  // A pot that falls to 0 or below is refilled before it is saved, and refill levels are positive.
+  std::string Implausible() const {
+    if (sCurrentMoney < 0) return "a negative pot (" + std::to_string(sCurrentMoney) + ")";
+    if (sMoney < 0) return "a negative refill level (" + std::to_string(sMoney) + ")";
+    return {};
+  }
   static const engine::data::RecordDescription<SaveMarketData>& Description() {
     using engine::data::Field;
     static const engine::data::RecordDescription<SaveMarketData> d{

@@ -7,10 +7,12 @@
 
 #include "engine/core/Context.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/FileTransaction.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
 #include "engine/time/Routine.h"
 #include "game/core/GameManager.h"
+#include "game/core/SaveBatch.h"
 
 namespace Common {
 namespace {
@@ -52,12 +54,37 @@ std::string Utils::dataPath() {
 std::string Utils::FilePath(const std::string& fileName) { return dataPath() + fileName + FILE_EXTENSION; }
 
 bool Utils::IsFileExisting(const std::string& fileName) {
-  return !dataPath().empty() && engine::files::Exists(FilePath(fileName));
+  if (dataPath().empty()) return false;
+  const std::string path = FilePath(fileName);
+  return Writer().Pending(path).has_value() || engine::files::Exists(path);
 }
 
 bool Utils::HasDataDirectory() {
   const std::string dir = dataPath();
   return !dir.empty() && engine::files::DirectoryExists(dir);
+}
+
+engine::files::FileWriter& Utils::OpenDataDirectory(engine::files::FileWriter::Mode mode) {
+  engine::Context& context = *engine::Context::Current();
+  const std::string root = GameConstants::DATA_PATH();
+  if (auto* old = context.Find<engine::files::FileWriter>()) old->Flush();  // its files are not leftovers
+  if (!root.empty()) engine::files::Recover(root, {dataPath()}, {FILE_EXTENSION, ".json"});
+  return context.Provide(std::make_unique<engine::files::FileWriter>(root, mode));
+}
+
+engine::files::FileWriter& Utils::Writer() {
+  engine::Context* context = engine::Context::Current();
+  engine::files::FileWriter* writer = context ? context->Find<engine::files::FileWriter>() : nullptr;
+  if (writer && writer->Root() == GameConstants::DATA_PATH()) return *writer;
+  if (context) return OpenDataDirectory(engine::files::FileWriter::Mode::Immediate);
+  // No application runs: write at once, with nothing to recover.
+  static engine::files::FileWriter immediate("", engine::files::FileWriter::Mode::Immediate);
+  return immediate;
+}
+
+void Utils::FlushSaves() {
+  engine::Context* context = engine::Context::Current();
+  if (auto* writer = context ? context->Find<engine::files::FileWriter>() : nullptr) writer->Flush();
 }
 
 void Utils::SaveBytes(const std::string& fileName, const std::string& bytes) {
@@ -70,13 +97,20 @@ void Utils::SaveBytes(const std::string& fileName, const std::string& bytes) {
     engine::LogError("cannot create the data directory " + dir);
     return;
   }
-  if (std::string error = engine::files::WriteAtomically(FilePath(fileName), bytes); !error.empty())
-    engine::LogError("data file " + FilePath(fileName) + " not saved: " + error);
+  const std::string path = FilePath(fileName);
+  // Nothing could ever be saved over a directory.
+  if (engine::files::DirectoryExists(path) && !SetAside(fileName, "a directory stands in its place")) return;
+  if (SaveBatch* batch = SaveBatch::Innermost()) batch->AddBytes(path, bytes);
+  else WriteFiles({{path, bytes}});
 }
 
+void Utils::WriteFiles(std::vector<engine::files::FileWrite> files) { Writer().Write(std::move(files)); }
+
 std::string Utils::ReadRecord(const std::string& fileName, const std::function<std::string(const std::string&)>& decode) {
-  std::optional<std::string> bytes = engine::files::Read(FilePath(fileName));
-  if (!bytes) return "it cannot be opened";
+  const std::string path = FilePath(fileName);
+  std::optional<std::string> bytes = Writer().Pending(path);
+  if (!bytes) bytes = engine::files::Read(path);
+  if (!bytes) return engine::files::DirectoryExists(path) ? "a directory stands in its place" : "it cannot be opened";
   return decode(*bytes);
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/PopupController.h"
 #include "game/core/SaturatingMath.h"
+#include "game/core/SaveBatch.h"
 #include "game/core/UIManager.h"
 #include "game/core/UsableButton.h"
 #include "game/economy/LevelMenuView.h"
@@ -79,9 +80,11 @@ void LevelMenuController::OnClickBuy(int index) {
   MarketData* board = marketDataController->GetMarketData(index);
   if (!board) return;
   if (board->isLock) Buy(*board, index);
-  // Written in every case, also when nothing changed.
+  // Written in every case, also when nothing changed; the unlock and the price go together.
+  Common::SaveBatch purchase;
   board->SaveMarket();
   gameManager->playerController->Save();
+  purchase.Commit();
 }
 
 void LevelMenuController::Buy(MarketData& board, int index) {

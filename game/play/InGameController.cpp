@@ -12,6 +12,7 @@
 #include "game/core/NumberFormat.h"
 #include "game/core/PopupController.h"
 #include "game/core/SaturatingMath.h"
+#include "game/core/SaveBatch.h"
 #include "game/core/UIManager.h"
 #include "game/core/UsableButton.h"
 #include "game/economy/LevelMenuController.h"
@@ -443,6 +444,10 @@ engine::Routine InGameController::DelayResultCheck(float time) {
                                {});
     co_return;
   }
+  // The turn's saves (a dry pot's refill, an empty purse's, then the player and every board) are
+  // one transaction: a crash must not keep the coins of a turn without its pot, or the reverse.
+  // The game-over routine saves before its first wait, so within this batch.
+  Common::SaveBatch turnEnd;
   gameManager->playerController->win = false;
   GetPrize();
   GetPrizeTaken();
@@ -450,6 +455,7 @@ engine::Routine InGameController::DelayResultCheck(float time) {
   UpdateMarketValue();
   UpdateCoinsAndPotMoney();
   StartRoutine(DelayGamoverScreen(kGameOverSeconds));
+  turnEnd.Commit();
 }
 
 void InGameController::OnRestartCube() {

@@ -51,7 +51,7 @@ ThrowSimulation::ThrowSimulation(engine::Context& ctx, PullKind pull) : ctx_(ctx
   }
   slider_ = board->slider;
   report_.pull = pull;
-  report_.dice.resize(dice_->cubes.size());
+  report_.SetDice(dice_->cubes.size());
   Frame();  // the table's components start
 }
 
@@ -67,16 +67,11 @@ void ThrowSimulation::Throw() {
   for (Cube* cube : dice_->cubes) start.push_back(TopColor(cube->GetTransform()));
 
   const std::optional<double> rest = PullAndRead();
-  ++report_.throws;
   if (rest) report_.restSeconds.push_back(*rest);
   else ++report_.notAtRest;
-  bool unreadable = false;
-  for (std::size_t i = 0; i < dice_->cubes.size(); ++i) {
-    const ColorType end = dice_->cubes[i]->selectedType;
-    report_.dice[i].Add(start[i], end);
-    unreadable = unreadable || end == ColorType::NONE;
-  }
-  report_.unreadableThrows += unreadable;
+  std::vector<ColorType> end;
+  for (Cube* cube : dice_->cubes) end.push_back(cube->selectedType);
+  report_.AddThrow(start, end);
 }
 
 void ThrowSimulation::LieInHolder() {

@@ -12,6 +12,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/UrlOpener.h"
+#include "game/core/Utils.h"
 #include "game/economy/PlayerController.h"
 #include "game/online/AdManager.h"
 #include "game/scenes/AutomationState.h"
@@ -48,6 +49,7 @@ GameHarness::GameHarness(HarnessOptions options) : dataDirectory_(MakeTemporaryD
   ctx_.GetLog().SetPrintLevel(engine::LogLevel::Error);  // the scene's known gaps warn at every start
   AdManager::_isInitialized = false;  // each harness is a run of the application of its own
   ProvidePlatform(ctx_, dataDirectory_, options);
+  Common::Utils::OpenDataDirectory(engine::files::FileWriter::Mode::Background);  // as the application does
   ctx_.GetRandom().Seed(options.seed);
   ctx_.GetScreen() = {options.width, options.height, options.dpi};
   engine::app::UseRunClock(ctx_, !options.windowed, options.clock);

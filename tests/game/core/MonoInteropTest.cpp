@@ -49,7 +49,7 @@ TEST_F(MonoInterop, FilesTheDotNetSerialiserWritesLoad) {
   EXPECT_TRUE(Utils::Load("GoldMarket", market));
   EXPECT_TRUE(Utils::Load("StoreData", store));
   EXPECT_TRUE(Utils::Load("DailyRewardTime", daily));
-  EXPECT_EQ(player, (PlayerData{-42, false, true, true, "Zoë 7", 2147483647}));
+  EXPECT_EQ(player, (PlayerData{42, false, true, true, "Zoë 7", 2147483647}));
   EXPECT_EQ(noName, (PlayerData{1, false, false, false, std::nullopt, 0}));
   EXPECT_EQ(market, (SaveMarketData{2, 70000, 100000, 30, true}));
   EXPECT_EQ(store.indexes, "0,5,11,");

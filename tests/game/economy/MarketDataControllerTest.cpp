@@ -89,6 +89,31 @@ TEST_F(Boards, TheStoredIdIsNotReadBackAndTheIndexDoesNotNameTheFile) {
   EXPECT_EQ(data.FileCount(), controller->marketData.size());
 }
 
+// A turn refills a pot that falls to 0 or below before it saves, so a file with a negative pot or
+// refill level was made outside the game: the board starts afresh and the file is kept aside.
+TEST_F(Boards, ANegativePotOrRefillLevelIsADamagedFile) {
+  const struct {
+    SaveMarketData stored;
+    const char* reason;
+  } cases[] = {{{0, -6098, 12500, 60, false}, "a negative pot (-6098)"},
+               {{0, 100, -1, 60, false}, "a negative refill level (-1)"},
+               {{0, kMin, kMin, 60, false}, "a negative pot"}};
+  std::size_t kept = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    ctx.GetLog().ClearCaptured();
+    MarketDataController* fresh = NewController();
+    const MarketData configured = fresh->marketData[0];
+    data.Write(configured.name + "Market", c.stored);
+    fresh->LoadMarketData();
+    EXPECT_EQ(RecordOf(fresh->marketData[0]), RecordOf(configured));
+    EXPECT_EQ(FileOf(configured.name), RecordOf(configured));
+    EXPECT_TRUE(ctx.GetLog().Contains(engine::LogLevel::Error, c.reason));
+    EXPECT_TRUE(ctx.GetLog().Contains(engine::LogLevel::Error, "moved to"));
+    EXPECT_EQ(data.FileCount(), fresh->marketData.size() + ++kept);
+  }
+}
+
 TEST_F(Boards, RenamingABoardStartsItAfreshAndLeavesTheOldFile) {
   controller->LoadMarketData();
   const std::string oldName = controller->marketData[0].name;

@@ -100,7 +100,7 @@ TEST_F(Player, NameDigitsAreDrawnOnEveryLoadFromZeroToEight) {
 
 TEST_F(Player, AStoredRecordIsLoadedAndItsSoundSwitchesApplied) {
   const PlayerData stored[] = {{123, false, false, true, "Ann", 7},
-                               {-4, true, false, false, "Bob", kMax},
+                               {4, true, false, false, "Bob", kMax},
                                {kMax, false, true, true, "Cid", 0},
                                {0, true, true, false, "Dee", 1}};
   for (const PlayerData& record : stored) {
@@ -137,6 +137,31 @@ TEST_F(Player, ADamagedFileStartsANewPlayerAndIsKeptAside) {
   EXPECT_EQ(FileRecord(), player->playerData());
   EXPECT_EQ(data.FileCount(), 2u);
   EXPECT_TRUE(ctx.GetLog().Contains(engine::LogLevel::Error, "moved to"));
+}
+
+// Coins or gold below 0 can only come from outside the game (every charge is checked first);
+// such a record would leave the player stuck, as the purse is refilled only at exactly 0.
+TEST_F(Player, ARecordWithNegativeCoinsOrGoldIsDamagedAndANewPlayerStarts) {
+  const struct {
+    PlayerData stored;
+    const char* reason;
+  } cases[] = {{{-6044, true, true, false, "Neg", 0}, "negative coins (-6044)"},
+               {{100, true, true, false, "Neg", -1}, "negative gold (-1)"},
+               {{kMin, true, true, false, "Neg", kMin}, "negative coins"}};
+  std::size_t files = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    ctx.GetLog().ClearCaptured();
+    data.Write("PlayerData", c.stored);
+    player = scene.CreateObject("Again")->AddComponent<PlayerController>();
+    player->Load();
+    EXPECT_EQ(player->playerData().coins, PlayerController::INITIAL_COIN);
+    EXPECT_EQ(player->playerData().gold, 0);
+    EXPECT_EQ(FileRecord(), player->playerData());
+    EXPECT_EQ(data.FileCount(), ++files);  // each damaged copy kept beside the new file
+    EXPECT_TRUE(ctx.GetLog().Contains(engine::LogLevel::Error, c.reason));
+    EXPECT_TRUE(ctx.GetLog().Contains(engine::LogLevel::Error, "moved to"));
+  }
 }
 
 TEST_F(Player, AddCoinPostsTheNewBalanceThenSaves) {

@@ -49,8 +49,22 @@ TEST(ThrowSimulation, TheReportAddsUpAndSaysWhatWasAsked) {
   EXPECT_LE(json["restTime"]["median"].get<double>(), json["restTime"]["p99"].get<double>());
   EXPECT_LE(json["restTime"]["p99"].get<double>(), json["restTime"]["max"].get<double>());
   EXPECT_GT(json["throwsPerSecond"].get<double>(), 0);
-  for (const char* limit : {"colorShares", "chiSquare", "startTopShare", "unreadable", "restMedian", "restP99", "allAtRest", "all"})
+  for (const char* limit : {"colorChiSquare", "startTopContingency", "pairIndependence", "unreadable", "restMedian",
+                            "restP99", "allAtRest", "all"})
     EXPECT_TRUE(json["limits"].contains(limit)) << limit;
+  ASSERT_EQ(json["pairs"].size(), 3u);
+  for (const auto& pair : json["pairs"]) {
+    long long together = 0;
+    for (const auto& [first, row] : pair["table"].items())
+      for (const auto& [second, n] : row.items()) together += n.get<long long>();
+    EXPECT_EQ(together, 10);
+  }
+  // What a pooled run reads back is what was thrown.
+  const auto back = ThrowReport::FromJson(json);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->ToJson()["dice"], json["dice"]);
+  EXPECT_EQ(back->ToJson()["pairs"], json["pairs"]);
+  EXPECT_EQ(back->ToJson()["restTime"], json["restTime"]);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ public static class Peer {
     Console.OutputEncoding = new UTF8Encoding(false);
     if (args.Length >= 2 && args[0] == "write") {
       string dir = args[1];
-      Write(dir + "/PlayerData.dat", new PlayerData { coins = -42, isBGMOn = false, isSFXOn = true, isLoggedInToFB = true, playerName = "Zoë 7", gold = 2147483647 });
+      Write(dir + "/PlayerData.dat", new PlayerData { coins = 42, isBGMOn = false, isSFXOn = true, isLoggedInToFB = true, playerName = "Zoë 7", gold = 2147483647 });
       Write(dir + "/NoName.dat", new PlayerData { coins = 1, playerName = null });
       Write(dir + "/GoldMarket.dat", new MarketData.SaveMarketData { sID = 2, sCurrentMoney = 70000, sMoney = 100000, sTimeDuration = 30, sIsLocked = true });
       Write(dir + "/StoreData.dat", new SaveItem { indexes = "0,5,11," });
