@@ -9,6 +9,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/PopupController.h"
 #include "game/core/SaturatingMath.h"
+#include "game/core/SaveBatch.h"
 #include "game/core/UIManager.h"
 #include "game/economy/PlayerController.h"
 #include "game/menus/MainMenuController.h"
@@ -120,6 +121,8 @@ void DailyRewardController::UpdateRewardTime(int /*index*/, const std::string& t
 
 void DailyRewardController::OnClickClaimed(int index) {
   if (index < 0 || std::size_t(index) >= rewardDatas.size()) return;
+  // The claimed day and its coins are written together: a crash keeps both or neither.
+  Common::SaveBatch claim;
   dailyReward->ClaimDailyReward(index);
   RewardData& row = rewardDatas[std::size_t(index)];
   row.isClaimed = true;
@@ -129,6 +132,7 @@ void DailyRewardController::OnClickClaimed(int index) {
   PlayerData& record = player.playerData();
   record.coins = SaturatingAdd(record.coins, row.rewardCoin);
   player.Save();
+  claim.Commit();
   if (LeaderboardManager* leaderboard = LeaderboardManager::instance())
     leaderboard->AddScoreWithPipe(record.playerName.value_or(""), record.coins);
   ShowDailyNotification(false);

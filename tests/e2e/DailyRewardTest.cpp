@@ -34,6 +34,7 @@ std::string DataFile(GameHarness& game, const std::string& name) {
 
 template <class T>
 T FileRecord(GameHarness& game, const std::string& name) {
+  Common::Utils::FlushSaves();
   auto bytes = engine::files::Read(DataFile(game, name));
   T record{};
   EXPECT_TRUE(bytes && engine::data::Deserialize(*bytes, record).empty()) << name;
@@ -193,8 +194,10 @@ TEST(DailyRewardWalk, BackLeadsToTheMainMenuAndQuittingWritesTheStreak) {
   Go(game, "btnDailyReward");
   Go(game, "DailyRewardPanel/btnBack");
   EXPECT_EQ(game.State()["screen"], "MainMenu");
+  Common::Utils::FlushSaves();
   std::filesystem::remove(DataFile(game, DailyRewardController::DAILY_REWARD_TIME));
   game.Ok({{"cmd", "quit"}});
+  Common::Utils::FlushSaves();
   ASSERT_TRUE(std::filesystem::exists(DataFile(game, DailyRewardController::DAILY_REWARD_TIME)));
   EXPECT_TRUE(DailyFile(game).hasPendingDaliyReward);
 }

@@ -81,6 +81,7 @@ GameHarness::~GameHarness() {
   // The scene goes while the window's drawing and sound are still there.
   ctx_.CreateEmptyScene();
   window_.reset();
+  Common::Utils::FlushSaves();  // the writer's last files go before their directory does
   std::error_code ignored;
   std::filesystem::remove_all(dataDirectory_, ignored);
 }

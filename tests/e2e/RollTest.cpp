@@ -13,6 +13,7 @@
 #include "game/core/NumberFormat.h"
 #include "game/core/Records.h"
 #include "game/core/UIManager.h"
+#include "game/core/Utils.h"
 #include "game/rewards/RandomNumber.h"
 #include "game/rewards/RollMenuController.h"
 #include "game/rewards/RollMenuView.h"
@@ -49,6 +50,7 @@ void CloseGuide(GameHarness& game) {
 }
 
 int FileCoins(GameHarness& game) {
+  Common::Utils::FlushSaves();
   auto bytes = engine::files::Read(game.DataDirectory() + "/data/Data/PlayerData.dat");
   PlayerData record;
   EXPECT_TRUE(bytes && engine::data::Deserialize(*bytes, record).empty());
