@@ -56,7 +56,7 @@ void BuildMachine(SceneObject& panel, RollMenuView& view) {
   engine::ui::Text* price = UiKit::Label(card, "txtRollPrice", FormatN0(RollMenuController::ROLL_PRICE) + " COINS A ROLL",
                                          UiKit::kSmallSize - 4, UiKit::kMuted);
   price->wrap = false;
-  UiKit::Place(price->GetObject(), {0.5f, 0}, {385, 96}).sizeDelta = {330, 50};
+  UiKit::Place(price->GetObject(), {0.5f, 0}, {365, 96}).sizeDelta = {330, 50};
 }
 
 void GuideLine(SceneObject& frame, int row, const std::string& text) {

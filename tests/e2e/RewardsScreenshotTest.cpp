@@ -55,7 +55,9 @@ TEST(RewardsScreenshot, TheRollGameWithItsGuideAndStoppedOnAWin) {
       slot->numberImage->sprite = roll.rollMenuView->numberSprite[7];
     }
     roll.CheckAndGiveReward();
-    for (int i = 0; i < 20; ++i) game.Server().RunFrame();
+    // The sparkles in mid-flight: windowed frames are real time, however long each one takes.
+    const double until = game.Context().GetTime().Now() + 0.4;
+    while (game.Context().GetTime().Now() < until) game.Server().RunFrame();
     engine::render::TexturePtr win = Screenshot(game, Name("roll-win", size));
     ASSERT_NE(win, nullptr);
     EXPECT_TRUE(IsGreen(At(game, *win, "rollCard/btnRoll", 150))) << "the roll button takes presses again";
