@@ -50,7 +50,7 @@ SceneObject* AddButton(Scene& scene, const std::string& name, SceneObject* paren
                        Color fill, Color text, Event<>& clicked) {
   SceneObject* object = Place(scene, name, parent, {1, 1}, {220, 90}, {-40, -40});
   object->AddComponent<ui::Image>()->color = fill;
-  object->AddComponent<ui::Button>()->onClick.AddListener([&clicked] { clicked.Invoke(); });
+  object->AddComponent<ui::Button>()->onClick.AddListener(object, [&clicked] { clicked.Invoke(); });
   SceneObject* label = ui::CreateUIObject(scene, "Text", object);
   Stretch(label);
   Label(label, caption, 40, text, true);

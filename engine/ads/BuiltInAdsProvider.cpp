@@ -109,7 +109,7 @@ std::string BuiltInAdsProvider::Show(AdId ad, AdEvents events, const Object* own
   if (mode_ == AdsMode::Never) return "";
   showing_ = Showing{shown.kind, shown.adUnit, countdownSeconds, false, std::move(events), OwnerOf(owner)};
   panel_ = AdPanel::Open(context_.PersistentScene(), Title(), shown.adUnit);
-  panel_->onCloseClicked.AddListener([this] { Close(); });
+  panel_->onCloseClicked.AddListener(panel_.Get(), [this] { Close(); });
   panel_->ShowCountdown(countdownSeconds, shown.kind == AdKind::Rewarded);
   return "";
 }

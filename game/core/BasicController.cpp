@@ -7,6 +7,7 @@
 void BasicController::Initialize() { uiManager = UIManager::instance(); }
 
 void BasicController::OnEnter() {
+  listeners.Clear();
   if (!gameManager) gameManager = GameManager::instance();
   gameManager->SetGameState(controllerType);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/ControlList.h"
 
 class BasicView : public engine::Component {
  public:
@@ -23,6 +24,9 @@ class BasicView : public engine::Component {
   // Stops running fades where they stand, stops the controls at once, fades out; touches pass
   // when the fade ends.
   virtual void Hide(Callback callback = {});
+
+  // Names every control field of the view (the layout sets them all).
+  virtual void ListControls(ControlList& controls) const = 0;
 
  protected:
   void Awake() override;

@@ -5,22 +5,19 @@
 #include "game/core/CoverController.h"
 #include "game/core/PoolManager.h"
 #include "game/core/PopupController.h"
+#include "game/core/ScreenTable.h"
 #include "game/core/UIHelper.h"
 #include "game/core/UIManager.h"
 #include "game/core/Utils.h"
-#include "game/economy/LevelMenuController.h"
 #include "game/economy/MarketDataController.h"
 #include "game/economy/PlayerController.h"
-#include "game/menus/MainMenuController.h"
 #include "game/online/LeaderboardManager.h"
 #include "game/play/BetController.h"
 #include "game/play/BoardController.h"
 #include "game/play/CameracController.h"
 #include "game/play/CubeController.h"
-#include "game/play/GameOverController.h"
 #include "game/play/InGameController.h"
 #include "game/play/InputController.h"
-#include "game/play/PauseController.h"
 
 void GameManager::Awake() {
   SetIsConnectedToInternet();
@@ -58,12 +55,9 @@ void GameManager::FindControllers() {
   boardController = scene.FindObjectOfType<BoardController>();
   betController = scene.FindObjectOfType<BetController>();
   coverController = scene.FindObjectOfType<CoverController>();
-  mainMenuController = scene.FindObjectOfType<MainMenuController>();
-  pauseController = scene.FindObjectOfType<PauseController>();
-  gameOverController = scene.FindObjectOfType<GameOverController>();
-  levelMenuController = scene.FindObjectOfType<LevelMenuController>();
   cubeController = scene.FindObjectOfType<CubeController>();
-  inGameController = scene.FindObjectOfType<InGameController>();
+  for (const ScreenRow& screen : ScreenTable())
+    if (screen.keep) screen.keep(*this, scene);
 }
 
 void GameManager::Start() { UIHelper::UpdateUIScale(true); }

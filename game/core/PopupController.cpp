@@ -72,8 +72,8 @@ void PopupController::Subscribe(Callback OnClickOk, Callback OnClickCancel) {
     };
   };
   if (closeButton) closeButton->onClick.AddListener(this, &PopupController::HidePopup);
-  if (okButton) okButton->onClick.AddListener(then_hide(std::move(OnClickOk)));
-  if (cancelButton) cancelButton->onClick.AddListener(then_hide(std::move(OnClickCancel)));
+  if (okButton) okButton->onClick.AddListener(this, then_hide(std::move(OnClickOk)));
+  if (cancelButton) cancelButton->onClick.AddListener(this, then_hide(std::move(OnClickCancel)));
 }
 
 void PopupController::ShowPopup() {

@@ -35,7 +35,7 @@ void LevelMenuController::OnEnter() {
   BasicController::OnEnter();
   marketDataController = gameManager->marketDataController;
   Initialize();
-  levelMenuView->btnBack->onClick.AddListener(this, &LevelMenuController::OnClickBack);
+  Listen(levelMenuView->btnBack->onClick, &LevelMenuController::OnClickBack);
 }
 
 void LevelMenuController::Initialize() {
@@ -53,7 +53,7 @@ void LevelMenuController::Initialize() {
 }
 
 void LevelMenuController::OnExit() {
-  levelMenuView->btnBack->onClick.RemoveListener(this, &LevelMenuController::OnClickBack);
+  BasicController::OnExit();
   levelMenuView->Hide([this] { ShowNextMenu(); });
 }
 

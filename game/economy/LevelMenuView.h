@@ -11,4 +11,9 @@ class LevelMenuView : public BasicView {
  public:
   std::vector<MarketView*> marketView;
   engine::ui::Button* btnBack = nullptr;
+
+  void ListControls(ControlList& controls) const override {
+    controls.Add("btnBack", btnBack);
+    for (std::size_t i = 0; i < marketView.size(); ++i) controls.AddPart("marketView" + std::to_string(i), marketView[i]);
+  }
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/ControlList.h"
 
 class MarketView : public engine::Component {
  public:
@@ -21,4 +22,11 @@ class MarketView : public engine::Component {
   void SetMoney();
   // "FREE" for 0, else the price grouped with one trailing space.
   void SetPrice(int price);
+  void ListControls(ControlList& controls) const {
+    controls.Add("txtBoardName", txtBoardName)
+        .Add("txtMoney", txtMoney)
+        .Add("txtPrice", txtPrice)
+        .Add("btnSelect", btnSelect)
+        .Add("btnBuy", btnBuy);
+  }
 };

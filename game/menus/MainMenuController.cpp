@@ -58,34 +58,20 @@ void MainMenuController::EnableReadyButtons() {
 
 void MainMenuController::AddListener() {
   MainMenuView& view = *mainMenuView;
-  view.btnPlay->onClick.AddListener(this, &MainMenuController::OnClickPlay);
-  view.btnStore->onClick.AddListener(this, &MainMenuController::OnClickStore);
-  view.btnSettings->onClick.AddListener(this, &MainMenuController::OnClickSettings);
-  view.btnDailyReward->onClick.AddListener(this, &MainMenuController::OnClickDailyReward);
-  view.btnLeaderBoard->onClick.AddListener(this, &MainMenuController::OnClickLeaderboard);
-  view.btnProperty->onClick.AddListener(this, &MainMenuController::OnClickProperty);
-  view.btnRewardAndCoin->onClick.AddListener(this, &MainMenuController::OnClickRewardAndCoin);
-  view.btnRate->onClick.AddListener(this, &MainMenuController::OnClickRate);
-  view.btnMoreGames->onClick.AddListener(this, &MainMenuController::OnClickMoreGames);
-  view.btnFacebook->onClick.AddListener(this, &MainMenuController::OnClickFacebook);
-}
-
-void MainMenuController::RemoveListener() {
-  MainMenuView& view = *mainMenuView;
-  view.btnPlay->onClick.RemoveListener(this, &MainMenuController::OnClickPlay);
-  view.btnStore->onClick.RemoveListener(this, &MainMenuController::OnClickStore);
-  view.btnSettings->onClick.RemoveListener(this, &MainMenuController::OnClickSettings);
-  view.btnDailyReward->onClick.RemoveListener(this, &MainMenuController::OnClickDailyReward);
-  view.btnLeaderBoard->onClick.RemoveListener(this, &MainMenuController::OnClickLeaderboard);
-  view.btnProperty->onClick.RemoveListener(this, &MainMenuController::OnClickProperty);
-  view.btnRewardAndCoin->onClick.RemoveListener(this, &MainMenuController::OnClickRewardAndCoin);
-  view.btnRate->onClick.RemoveListener(this, &MainMenuController::OnClickRate);
-  view.btnMoreGames->onClick.RemoveListener(this, &MainMenuController::OnClickMoreGames);
-  view.btnFacebook->onClick.RemoveListener(this, &MainMenuController::OnClickFacebook);
+  Listen(view.btnPlay->onClick, &MainMenuController::OnClickPlay);
+  Listen(view.btnStore->onClick, &MainMenuController::OnClickStore);
+  Listen(view.btnSettings->onClick, &MainMenuController::OnClickSettings);
+  Listen(view.btnDailyReward->onClick, &MainMenuController::OnClickDailyReward);
+  Listen(view.btnLeaderBoard->onClick, &MainMenuController::OnClickLeaderboard);
+  Listen(view.btnProperty->onClick, &MainMenuController::OnClickProperty);
+  Listen(view.btnRewardAndCoin->onClick, &MainMenuController::OnClickRewardAndCoin);
+  Listen(view.btnRate->onClick, &MainMenuController::OnClickRate);
+  Listen(view.btnMoreGames->onClick, &MainMenuController::OnClickMoreGames);
+  Listen(view.btnFacebook->onClick, &MainMenuController::OnClickFacebook);
 }
 
 void MainMenuController::OnExit() {
-  RemoveListener();
+  BasicController::OnExit();
   mainMenuView->Hide([this] { ShowNextMenu(); });
 }
 

@@ -42,7 +42,6 @@ class MainMenuController : public BasicController {
 
  private:
   void AddListener();
-  void RemoveListener();
   // Lets the buttons whose screens are not built yet stay unusable.
   void EnableReadyButtons();
   void OpenPage(const char* setting);

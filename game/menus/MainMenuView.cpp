@@ -1,13 +1,23 @@
 #include "game/menus/MainMenuView.h"
 
 #include "engine/tween/Shortcuts.h"
-#include "game/core/UIHelper.h"
 
 void MainMenuView::Init() {
-  btnPlay = UIHelper::FindObject<engine::ui::Button>(GetObject(), BUTTON_PLAY);
-  btnStore = UIHelper::FindObject<engine::ui::Button>(GetObject(), BUTTON_STORE);
-  btnSettings = UIHelper::FindObject<engine::ui::Button>(GetObject(), BUTTON_SETTINGS);
   if (notifGO) notifGO->SetActive(false);
+}
+
+void MainMenuView::ListControls(ControlList& controls) const {
+  controls.Add("btnPlay", btnPlay)
+      .Add("btnStore", btnStore)
+      .Add("btnSettings", btnSettings)
+      .Add("btnDailyReward", btnDailyReward)
+      .Add("btnFacebook", btnFacebook)
+      .Add("btnRate", btnRate)
+      .Add("btnRewardAndCoin", btnRewardAndCoin)
+      .Add("btnLeaderBoard", btnLeaderBoard)
+      .Add("btnProperty", btnProperty)
+      .Add("btnMoreGames", btnMoreGames)
+      .Add("notifGO", notifGO);
 }
 
 void MainMenuView::ShowDailyNotification(bool show) {

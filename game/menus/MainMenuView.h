@@ -1,7 +1,6 @@
 #pragma once
-// The main menu's panel: the hub's buttons and the badge on the daily-reward button. Play, Store
-// and Settings are found by name under the panel; the other controls are set when the scene is
-// built.
+// The main menu's panel: the hub's buttons and the badge on the daily-reward button, all set when
+// the scene is built.
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "game/core/BasicView.h"
@@ -13,8 +12,9 @@ class MainMenuView : public BasicView {
   static inline const std::string BUTTON_SETTINGS = "Settings";
   static constexpr float kBadgeShakeSeconds = 0.3f;
 
-  // Finds the named buttons and hides the badge.
+  // Hides the badge.
   void Init();
+  void ListControls(ControlList& controls) const override;
   // Shows or hides the badge; a shown badge shakes its position and its rotation without end.
   void ShowDailyNotification(bool show);
 

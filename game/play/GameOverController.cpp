@@ -54,7 +54,6 @@ GameOverController::ColorHistory GameOverController::HistoryOf(std::int32_t stak
 void GameOverController::Awake() {
   uiManager = UIManager::instance();
   gameOverView = GetComponent<GameOverView>();
-  gameOverView->Init();
 }
 
 void GameOverController::OnEnter() {
@@ -65,20 +64,11 @@ void GameOverController::OnEnter() {
 
 void GameOverController::AddListener() {
   GameOverView& view = *gameOverView;
-  view.btnPlay->onClick.AddListener(this, &GameOverController::OnClickPlay);
-  view.btnPlayAgain->onClick.AddListener(this, &GameOverController::OnClickPlayAgain);
-  view.btnMainMenu->onClick.AddListener(this, &GameOverController::OnClickHome);
-  view.btnShare->onClick.AddListener(this, &GameOverController::OnClickShare);
-  view.gameOverHistoryView->btnCloseButton->onClick.AddListener(this, &GameOverController::OnClickHistory);
-}
-
-void GameOverController::RemoveListener() {
-  GameOverView& view = *gameOverView;
-  view.btnPlay->onClick.RemoveListener(this, &GameOverController::OnClickPlay);
-  view.btnPlayAgain->onClick.RemoveListener(this, &GameOverController::OnClickPlayAgain);
-  view.btnMainMenu->onClick.RemoveListener(this, &GameOverController::OnClickHome);
-  view.btnShare->onClick.RemoveListener(this, &GameOverController::OnClickShare);
-  view.gameOverHistoryView->btnCloseButton->onClick.RemoveListener(this, &GameOverController::OnClickHistory);
+  Listen(view.btnPlay->onClick, &GameOverController::OnClickPlay);
+  Listen(view.btnPlayAgain->onClick, &GameOverController::OnClickPlayAgain);
+  Listen(view.btnMainMenu->onClick, &GameOverController::OnClickHome);
+  Listen(view.btnShare->onClick, &GameOverController::OnClickShare);
+  Listen(view.gameOverHistoryView->btnCloseButton->onClick, &GameOverController::OnClickHistory);
 }
 
 void GameOverController::Initialize() {
@@ -153,7 +143,7 @@ void GameOverController::ZeroTallies() {
 }
 
 void GameOverController::OnExit() {
-  RemoveListener();
+  BasicController::OnExit();
   gameOverView->Hide([this] { ShowNextMenu(); });
   gameManager->betController->ResetAllBets();
 }

@@ -41,7 +41,6 @@ class GameOverController : public BasicController {
 
  private:
   void AddListener();
-  void RemoveListener();
   void ShowOutcome();
   void ZeroTallies();
 };

@@ -31,3 +31,10 @@ void GameOverHistoryView::SetTextColor(int index, engine::Color color, bool larg
   float scale = largeScale ? kLargeScale : 1.0f;
   text->GetTransform().SetLocalScale({scale, scale, scale});
 }
+
+void GameOverHistoryView::ListControls(ControlList& controls) const {
+  controls.Add("rectHistoryPanel", rectHistoryPanel)
+      .Add("btnCloseButton", btnCloseButton)
+      .AddEach("imgDrawnColor", imgDrawnColor)
+      .AddEach("imgColor", imgColor);
+}

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/ControlList.h"
 
 class GameOverHistoryView : public engine::Component {
  public:
@@ -21,6 +22,7 @@ class GameOverHistoryView : public engine::Component {
   void SetColorSprite(int index, const std::string& computation, engine::render::SpritePtr sprite);
   // The computation's colour, at 1.2 times its size when `largeScale`.
   void SetTextColor(int index, engine::Color color, bool largeScale);
+  void ListControls(ControlList& controls) const;
 
   engine::ui::RectTransform* rectHistoryPanel = nullptr;
   engine::ui::Button* btnCloseButton = nullptr;

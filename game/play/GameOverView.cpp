@@ -1,12 +1,21 @@
 #include "game/play/GameOverView.h"
 
 #include "engine/tween/Shortcuts.h"
-#include "game/core/UIHelper.h"
+#include "game/play/GameOverHistoryView.h"
 
-void GameOverView::Init() {
-  btnPlay = UIHelper::FindObject<engine::ui::Button>(GetObject(), BUTTON_PLAY);
-  btnMainMenu = UIHelper::FindObject<engine::ui::Button>(GetObject(), BUTTON_MAINMENU);
-  btnShare = UIHelper::FindObject<engine::ui::Button>(GetObject(), BUTTON_STORE);
+void GameOverView::ListControls(ControlList& controls) const {
+  controls.Add("btnPlay", btnPlay)
+      .Add("btnMainMenu", btnMainMenu)
+      .Add("btnShare", btnShare)
+      .Add("btnPlayAgain", btnPlayAgain)
+      .Add("rectYouWinPanel", rectYouWinPanel)
+      .Add("rectYouLosePanel", rectYouLosePanel)
+      .Add("txtPrize", txtPrize)
+      .Add("txtPrizeTaken", txtPrizeTaken)
+      .AddPart("gameOverHistoryView", gameOverHistoryView)
+      .Add("flowerRect", flowerRect)
+      .Add("winParticle", winParticle)
+      .Add("losePartcle", losePartcle);
 }
 
 void GameOverView::ShowWinAnimation() {

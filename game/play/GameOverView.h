@@ -1,7 +1,7 @@
 #pragma once
 // The result screen's panel with its two faces: the history (the history panel and the play-again
 // button), then the outcome (the win or the lose panel and the play, main-menu and share buttons).
-// Play, MainMenu and Share are found by name; the other controls are set when the scene is built.
+// All its controls are set when the scene is built.
 #include <string>
 
 #include "engine/render/ParticleSystem.h"
@@ -19,7 +19,7 @@ class GameOverView : public BasicView {
   static inline const std::string BUTTON_STORE = "Share";
   static constexpr float kFlowerTurnSeconds = 2;  // real time for each half turn
 
-  void Init();
+  void ListControls(ControlList& controls) const override;
   // Spins the flower half a turn every 2 s of real time, without end.
   void ShowWinAnimation();
   // Plays the win or the lose particles unless they are playing already.

@@ -86,47 +86,27 @@ void InGameController::OnEnter() {
 }
 
 void InGameController::OnExit() {
-  RemoveListener();
+  BasicController::OnExit();
   inGameView->Hide([this] { ShowNextMenu(); });
 }
 
 void InGameController::AddListener() {
   InGameView& v = *inGameView;
-  v.btnPause->onClick.AddListener(this, &InGameController::OnClickPause);
-  v.btnOK->onClick.AddListener(this, &InGameController::OnClickOKBet);
-  v.btnCancel->onClick.AddListener(this, &InGameController::OnClickCancel);
-  v.btnNext->onClick.AddListener(this, &InGameController::OnClickNext);
-  v.btnBack->onClick.AddListener(this, &InGameController::OnClickBack);
-  v.btnShuffle->onClick.AddListener(this, &InGameController::OnClickShuffle);
-  v.btnEnterAmount->onClick.AddListener(this, &InGameController::OnClickEnterAmount);
-  v.btnDoneEnterAmount->onClick.AddListener(this, &InGameController::OnClickDoneEnterAmount);
-  v.btnClear->onClick.AddListener(this, &InGameController::OnClickClear);
-  v.btnAllIn->onClick.AddListener(this, &InGameController::OnClickAllIn);
-  v.btnCancelBet->onClick.AddListener(this, &InGameController::OnCancelBet);
-  v.btnInstant->onClick.AddListener(this, &InGameController::OnClickInstant);
-  v.btnWatchAds->onClick.AddListener(this, &InGameController::OnClickWatchAds);
-  v.pullSlider->onValueChanged.AddListener(this, &InGameController::OnPullSlider);
-  v.inputAmount->onValueChanged.AddListener(this, &InGameController::OnValueChangeAmount);
-}
-
-void InGameController::RemoveListener() {
-  InGameView& v = *inGameView;
-  v.btnPause->onClick.RemoveListener(this, &InGameController::OnClickPause);
-  v.btnOK->onClick.RemoveListener(this, &InGameController::OnClickOKBet);
-  v.btnCancel->onClick.RemoveListener(this, &InGameController::OnClickCancel);
-  v.btnNext->onClick.RemoveListener(this, &InGameController::OnClickNext);
-  v.btnBack->onClick.RemoveListener(this, &InGameController::OnClickBack);
-  v.btnShuffle->onClick.RemoveListener(this, &InGameController::OnClickShuffle);
-  v.btnEnterAmount->onClick.RemoveListener(this, &InGameController::OnClickEnterAmount);
-  v.btnDoneEnterAmount->onClick.RemoveListener(this, &InGameController::OnClickDoneEnterAmount);
-  v.btnClear->onClick.RemoveListener(this, &InGameController::OnClickClear);
-  v.btnAllIn->onClick.RemoveListener(this, &InGameController::OnClickAllIn);
-  v.btnCancelBet->onClick.RemoveListener(this, &InGameController::OnCancelBet);
-  v.btnInstant->onClick.RemoveListener(this, &InGameController::OnClickInstant);
-  v.btnWatchAds->onClick.RemoveListener(this, &InGameController::OnClickWatchAds);
-  v.pullSlider->onValueChanged.RemoveListener(this, &InGameController::OnPullSlider);
-  v.inputAmount->onValueChanged.RemoveListener(this, &InGameController::OnValueChangeAmount);
-  if (gameManager->boardController) gameManager->boardController->RemoveClickBoardListener();
+  Listen(v.btnPause->onClick, &InGameController::OnClickPause);
+  Listen(v.btnOK->onClick, &InGameController::OnClickOKBet);
+  Listen(v.btnCancel->onClick, &InGameController::OnClickCancel);
+  Listen(v.btnNext->onClick, &InGameController::OnClickNext);
+  Listen(v.btnBack->onClick, &InGameController::OnClickBack);
+  Listen(v.btnShuffle->onClick, &InGameController::OnClickShuffle);
+  Listen(v.btnEnterAmount->onClick, &InGameController::OnClickEnterAmount);
+  Listen(v.btnDoneEnterAmount->onClick, &InGameController::OnClickDoneEnterAmount);
+  Listen(v.btnClear->onClick, &InGameController::OnClickClear);
+  Listen(v.btnAllIn->onClick, &InGameController::OnClickAllIn);
+  Listen(v.btnCancelBet->onClick, &InGameController::OnCancelBet);
+  Listen(v.btnInstant->onClick, &InGameController::OnClickInstant);
+  Listen(v.btnWatchAds->onClick, &InGameController::OnClickWatchAds);
+  Listen(v.pullSlider->onValueChanged, &InGameController::OnPullSlider);
+  Listen(v.inputAmount->onValueChanged, &InGameController::OnValueChangeAmount);
 }
 
 void InGameController::Initialize() {

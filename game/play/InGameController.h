@@ -98,7 +98,6 @@ class InGameController : public BasicController {
 
  private:
   void AddListener();
-  void RemoveListener();
   void StartFreshTurn();
   void PointTapHint();
   void ShowPullControls();

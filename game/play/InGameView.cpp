@@ -5,51 +5,43 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/GameManager.h"
 #include "game/core/NumberFormat.h"
-#include "game/core/UIHelper.h"
 #include "game/play/CameracController.h"
 
 namespace {
-template <class T>
-T* Find(engine::SceneObject& panel, const std::string& name) {
-  return UIHelper::FindObject<T>(panel, name);
-}
-
 void SetShown(engine::Component* component, bool shown) {
   if (component) component->GetObject().SetActive(shown);
 }
 }  // namespace
 
-void InGameView::Init() {
-  engine::SceneObject& panel = GetObject();
-  using engine::ui::Button;
-  btnPause = Find<Button>(panel, BUTTON_PAUSE);
-  pullSlider = Find<engine::ui::Slider>(panel, "pullSlider");
-  btnBack = Find<Button>(panel, "btnBack");
-  btnNext = Find<Button>(panel, "btnNext");
-  btnShuffle = Find<Button>(panel, "btnShuffle");
-  btnInstant = Find<Button>(panel, "btnInstant");
-  btnWatchAds = Find<Button>(panel, "btnWatchAds");
-  btnOK = Find<Button>(panel, "btnOK");
-  btnCancel = Find<Button>(panel, "btnCancel");
-  btnEnterAmount = Find<Button>(panel, "btnEnterAmount");
-  btnClear = Find<Button>(panel, "btnClear");
-  btnDoneEnterAmount = Find<Button>(panel, "btnDoneEnterAmount");
-  btnAllIn = Find<Button>(panel, "btnAllIn");
-  btnCancelBet = Find<Button>(panel, "btnCancelBet");
-  rectEnterAmountMainPanel = Find<engine::ui::RectTransform>(panel, "rectEnterAmountMainPanel");
-  rectEnterAmountPanel = Find<engine::ui::RectTransform>(panel, "rectEnterAmountPanel");
-  rectBetAmountPanel = Find<engine::ui::RectTransform>(panel, "rectBetAmountPanel");
-  txtCoins = Find<engine::ui::Text>(panel, "txtCoins");
-  txtPotMoney = Find<engine::ui::Text>(panel, "txtPotMoney");
-  imgUnlimited = Find<engine::ui::Image>(panel, "imgUnlimited");
-  txtAmount = Find<engine::ui::Text>(panel, "txtAmount");
-  txtCurrentBet = Find<engine::ui::Text>(panel, "txtCurrentBet");
-  inputAmount = Find<engine::ui::InputField>(panel, "inputAmount");
-  imgColorBet = Find<engine::ui::Image>(panel, "imgColorBet");
-  tapIcon = Find<engine::ui::RectTransform>(panel, "tapIcon");
-  for (std::size_t i = 0; i < txtBoardCoins.size(); ++i)
-    txtBoardCoins[i] = Find<engine::ui::Text>(panel, "txtBoardCoins" + std::to_string(i));
-  ShowWatchAds(false);
+void InGameView::Init() { ShowWatchAds(false); }
+
+void InGameView::ListControls(ControlList& controls) const {
+  controls.Add("btnPause", btnPause)
+      .Add("pullSlider", pullSlider)
+      .Add("btnBack", btnBack)
+      .Add("btnNext", btnNext)
+      .Add("btnShuffle", btnShuffle)
+      .Add("btnInstant", btnInstant)
+      .Add("btnWatchAds", btnWatchAds)
+      .Add("btnOK", btnOK)
+      .Add("btnCancel", btnCancel)
+      .Add("btnEnterAmount", btnEnterAmount)
+      .Add("btnClear", btnClear)
+      .Add("btnDoneEnterAmount", btnDoneEnterAmount)
+      .Add("btnAllIn", btnAllIn)
+      .Add("btnCancelBet", btnCancelBet)
+      .Add("rectEnterAmountMainPanel", rectEnterAmountMainPanel)
+      .Add("rectEnterAmountPanel", rectEnterAmountPanel)
+      .Add("rectBetAmountPanel", rectBetAmountPanel)
+      .Add("txtCoins", txtCoins)
+      .Add("txtPotMoney", txtPotMoney)
+      .Add("imgUnlimited", imgUnlimited)
+      .Add("txtAmount", txtAmount)
+      .Add("txtCurrentBet", txtCurrentBet)
+      .Add("inputAmount", inputAmount)
+      .Add("imgColorBet", imgColorBet)
+      .Add("tapIcon", tapIcon)
+      .AddEach("txtBoardCoins", txtBoardCoins);
 }
 
 void InGameView::SetTextCoin(int coins) {

@@ -1,8 +1,8 @@
 #pragma once
 // The turn screen's panel: the coins and the pot, the pause, the pull slider with shuffle and
 // instant, the enter-amount panel with its two faces (the bet and the typing), the tap hint, the
-// watch-ads button and the coin labels over the board's colours. Controls are found by name
-// under the panel.
+// watch-ads button and the coin labels over the board's colours. Its controls are set when the
+// scene is built.
 #include <array>
 #include <string>
 
@@ -26,8 +26,9 @@ class InGameView : public BasicView {
   static constexpr float kWatchAdsSeconds = 1;     // one pulse
   static constexpr float kCoinLabelDrop = 100;     // UI units below the colour's screen point
 
-  // Finds the controls and hides the watch-ads button.
+  // Hides the watch-ads button.
   void Init();
+  void ListControls(ControlList& controls) const override;
 
   // "{0:N0}" of the amount.
   void SetTextCoin(int coins);

@@ -14,7 +14,6 @@
 void PauseController::Awake() {
   uiManager = UIManager::instance();
   pauseView = GetComponent<PauseView>();
-  pauseView->Init();
 }
 
 void PauseController::OnEnter() {
@@ -32,19 +31,13 @@ void PauseController::Initialize() {
 }
 
 void PauseController::AddListener() {
-  pauseView->btnMainMenu->onClick.AddListener(this, &PauseController::OnClickHome);
-  pauseView->btnResume->onClick.AddListener(this, &PauseController::OnClickResume);
-  pauseView->btnLevelMenu->onClick.AddListener(this, &PauseController::OnClickLevel);
-}
-
-void PauseController::RemoveListener() {
-  pauseView->btnMainMenu->onClick.RemoveListener(this, &PauseController::OnClickHome);
-  pauseView->btnResume->onClick.RemoveListener(this, &PauseController::OnClickResume);
-  pauseView->btnLevelMenu->onClick.RemoveListener(this, &PauseController::OnClickLevel);
+  Listen(pauseView->btnMainMenu->onClick, &PauseController::OnClickHome);
+  Listen(pauseView->btnResume->onClick, &PauseController::OnClickResume);
+  Listen(pauseView->btnLevelMenu->onClick, &PauseController::OnClickLevel);
 }
 
 void PauseController::OnExit() {
-  RemoveListener();
+  BasicController::OnExit();
   pauseView->Hide([this] { ShowNextMenu(); });
   // Leaving the turn for good: its stakes come back (saved with the next save).
   if (UIType != GameState::InGame && gameManager->playerController) gameManager->playerController->ReturnBet();

@@ -22,5 +22,4 @@ class PauseController : public BasicController {
 
  private:
   void AddListener();
-  void RemoveListener();
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The pause screen's panel: its three ways out, found by name under the panel.
+// The pause screen's panel: its three ways out, set when the scene is built.
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -11,7 +11,7 @@ class PauseView : public BasicView {
   static inline const std::string BUTTON_RESUME = "Resume";
   static inline const std::string BUTTON_LEVEL = "LevelMenu";
 
-  void Init();
+  void ListControls(ControlList& controls) const override;
 
   engine::ui::Button* btnMainMenu = nullptr;
   engine::ui::Button* btnResume = nullptr;

@@ -88,32 +88,21 @@ void DailyRewardController::OnEnter() {
 void DailyRewardController::Initialize() {
   dailyRewardView->Show();
   UpdateDailyRewardUI();
-  dailyReward->OnUpdateTime.AddListener(this, &DailyRewardController::UpdateRewardTime);
+  Listen(dailyReward->OnUpdateTime, &DailyRewardController::UpdateRewardTime);
   dailyReward->UpdateDailyReward();
   if (gameManager->coverController) gameManager->coverController->OpenThreeFourth();
 }
 
 void DailyRewardController::AddListener() {
-  engine::Ref<DailyRewardController> self(this);
   for (std::size_t i = 0; i < dailyRewardView->rewardViews.size(); ++i) {
     const int index = int(i);
-    claimListeners_.push_back(dailyRewardView->rewardViews[i]->btnClaim->onClick.AddListener([self, index] {
-      if (self) self->OnClickClaimed(index);
-    }));
+    listeners.Add(dailyRewardView->rewardViews[i]->btnClaim->onClick.AddListener([this, index] { OnClickClaimed(index); }));
   }
-  dailyRewardView->btnBack->onClick.AddListener(this, &DailyRewardController::OnClickBack);
-}
-
-void DailyRewardController::RemoveListener() {
-  for (std::size_t i = 0; i < claimListeners_.size() && i < dailyRewardView->rewardViews.size(); ++i)
-    dailyRewardView->rewardViews[i]->btnClaim->onClick.RemoveListener(claimListeners_[i]);
-  claimListeners_.clear();
-  dailyRewardView->btnBack->onClick.RemoveListener(this, &DailyRewardController::OnClickBack);
+  Listen(dailyRewardView->btnBack->onClick, &DailyRewardController::OnClickBack);
 }
 
 void DailyRewardController::OnExit() {
-  RemoveListener();
-  dailyReward->OnUpdateTime.RemoveListener(this, &DailyRewardController::UpdateRewardTime);
+  BasicController::OnExit();  // the claim, back and countdown listeners go
   dailyRewardView->Hide([this] { ShowNextMenu(); });
 }
 

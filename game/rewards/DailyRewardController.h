@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/time/Routine.h"
 #include "game/core/BasicController.h"
 #include "game/rewards/DailyReward.h"
@@ -43,9 +42,6 @@ class DailyRewardController : public BasicController {
 
  private:
   void AddListener();
-  void RemoveListener();
   void ShowDailyNotification(bool show);
   engine::Routine NotifyAtEndOfFrame();
-
-  std::vector<engine::ListenerId> claimListeners_;
 };

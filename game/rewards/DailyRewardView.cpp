@@ -11,6 +11,12 @@ void DailyRewardView::SetRewardView(int index, const std::string& title, const s
   row.SetButtonClaimed(claimed);
 }
 
+void DailyRewardView::ListControls(ControlList& controls) const {
+  controls.Add("btnBack", btnBack).Add("txtTimer", txtTimer);
+  if (rewardViews.empty()) controls.AddEach("rewardViews", rewardViews);
+  for (std::size_t i = 0; i < rewardViews.size(); ++i) controls.AddPart("rewardView" + std::to_string(i), rewardViews[i]);
+}
+
 void DailyRewardView::SetTimer(const std::string& time) {
   if (txtTimer) txtTimer->text = time;
 }

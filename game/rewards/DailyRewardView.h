@@ -18,4 +18,6 @@ class DailyRewardView : public BasicView {
   std::vector<RewardView*> rewardViews;
   engine::ui::Button* btnBack = nullptr;
   engine::ui::Text* txtTimer = nullptr;
+
+  void ListControls(ControlList& controls) const override;
 };

@@ -30,24 +30,15 @@ void RewardMenuController::Initialize() {
 
 void RewardMenuController::AddListener() {
   RewardMenuView& view = *rewardMenuView;
-  view.btnBack->onClick.AddListener(this, &RewardMenuController::OnClickBack);
-  view.btnPlay->onClick.AddListener(this, &RewardMenuController::OnClickPlay);
-  view.btnBuy->onClick.AddListener(this, &RewardMenuController::OnClickBuy);
-  view.btnRoll->onClick.AddListener(this, &RewardMenuController::OnClickRoll);
-  view.btnWatch->onClick.AddListener(this, &RewardMenuController::OnClickWatch);
-}
-
-void RewardMenuController::RemoveListener() {
-  RewardMenuView& view = *rewardMenuView;
-  view.btnBack->onClick.RemoveListener(this, &RewardMenuController::OnClickBack);
-  view.btnPlay->onClick.RemoveListener(this, &RewardMenuController::OnClickPlay);
-  view.btnBuy->onClick.RemoveListener(this, &RewardMenuController::OnClickBuy);
-  view.btnRoll->onClick.RemoveListener(this, &RewardMenuController::OnClickRoll);
-  view.btnWatch->onClick.RemoveListener(this, &RewardMenuController::OnClickWatch);
+  Listen(view.btnBack->onClick, &RewardMenuController::OnClickBack);
+  Listen(view.btnPlay->onClick, &RewardMenuController::OnClickPlay);
+  Listen(view.btnBuy->onClick, &RewardMenuController::OnClickBuy);
+  Listen(view.btnRoll->onClick, &RewardMenuController::OnClickRoll);
+  Listen(view.btnWatch->onClick, &RewardMenuController::OnClickWatch);
 }
 
 void RewardMenuController::OnExit() {
-  RemoveListener();
+  BasicController::OnExit();
   rewardMenuView->Hide([this] { ShowNextMenu(); });
 }
 

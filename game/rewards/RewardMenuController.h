@@ -26,5 +26,4 @@ class RewardMenuController : public BasicController {
 
  private:
   void AddListener();
-  void RemoveListener();
 };

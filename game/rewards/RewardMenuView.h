@@ -10,4 +10,8 @@ class RewardMenuView : public BasicView {
   engine::ui::Button* btnBuy = nullptr;    // gold mining
   engine::ui::Button* btnRoll = nullptr;   // roll game
   engine::ui::Button* btnWatch = nullptr;  // a rewarded advertisement for coins
+
+  void ListControls(ControlList& controls) const override {
+    controls.Add("btnBack", btnBack).Add("btnPlay", btnPlay).Add("btnBuy", btnBuy).Add("btnRoll", btnRoll).Add("btnWatch", btnWatch);
+  }
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/ControlList.h"
 
 class RewardView : public engine::Component {
  public:
@@ -22,4 +23,12 @@ class RewardView : public engine::Component {
   engine::ui::Button* btnClaim = nullptr;
   engine::ui::Image* imgIcon = nullptr;
   engine::ui::Image* imgClaimed = nullptr;
+
+  void ListControls(ControlList& controls) const {
+    controls.Add("txtTitle", txtTitle)
+        .Add("txtDescription", txtDescription)
+        .Add("btnClaim", btnClaim)
+        .Add("imgIcon", imgIcon)
+        .Add("imgClaimed", imgClaimed);
+  }
 };

@@ -39,19 +39,13 @@ void RollMenuController::Initialize() {
 }
 
 void RollMenuController::AddListener() {
-  rollMenuView->btnBack->onClick.AddListener(this, &RollMenuController::OnClickBack);
-  rollMenuView->btnRoll->onClick.AddListener(this, &RollMenuController::OnClickRoll);
-  rollMenuView->btnClose->onClick.AddListener(this, &RollMenuController::OnClickClose);
-}
-
-void RollMenuController::RemoveListener() {
-  rollMenuView->btnBack->onClick.RemoveListener(this, &RollMenuController::OnClickBack);
-  rollMenuView->btnRoll->onClick.RemoveListener(this, &RollMenuController::OnClickRoll);
-  rollMenuView->btnClose->onClick.RemoveListener(this, &RollMenuController::OnClickClose);
+  Listen(rollMenuView->btnBack->onClick, &RollMenuController::OnClickBack);
+  Listen(rollMenuView->btnRoll->onClick, &RollMenuController::OnClickRoll);
+  Listen(rollMenuView->btnClose->onClick, &RollMenuController::OnClickClose);
 }
 
 void RollMenuController::OnExit() {
-  RemoveListener();
+  BasicController::OnExit();
   rollMenuView->Hide([this] { ShowNextMenu(); });
   // Starting a track gives the music its normal volume back.
   AudioManager::Instance().play_bgm("Audio/BGM" + std::to_string(GetContext().GetRandom().Range(0, 2)), true);

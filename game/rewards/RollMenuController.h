@@ -44,6 +44,5 @@ class RollMenuController : public BasicController {
 
  private:
   void AddListener();
-  void RemoveListener();
   engine::Routine CheckIfRollIsFinished();
 };

@@ -34,4 +34,15 @@ class RollMenuView : public BasicView {
   engine::render::ParticleSystem* winParticle = nullptr;
   engine::ui::Image* imgGuidePanel = nullptr;          // the guide's backdrop
   engine::ui::RectTransform* rectGuideFrame = nullptr;  // scaled in and out
+
+  void ListControls(ControlList& controls) const override {
+    controls.Add("txtPrice", txtPrice)
+        .Add("btnRoll", btnRoll)
+        .Add("btnBack", btnBack)
+        .Add("btnClose", btnClose)
+        .AddEach("randomNumbers", randomNumbers)
+        .Add("winParticle", winParticle)
+        .Add("imgGuidePanel", imgGuidePanel)
+        .Add("rectGuideFrame", rectGuideFrame);
+  }
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/PopupController.h"
+#include "game/core/ScreenTable.h"
 #include "game/core/UIManager.h"
 #include "game/economy/LevelMenuController.h"
 #include "game/economy/MarketDataController.h"
@@ -16,10 +17,6 @@
 #include "game/play/Cube.h"
 #include "game/play/CubeController.h"
 #include "game/play/InGameController.h"
-#include "game/rewards/DailyRewardController.h"
-#include "game/rewards/RandomNumber.h"
-#include "game/rewards/RollMenuController.h"
-#include "game/rewards/RollMenuView.h"
 
 namespace {
 using engine::automation::Json;
@@ -98,25 +95,6 @@ Json Dice(const CubeController& dice) {
   return list;
 }
 
-Json DailyRewardFields(const DailyRewardController& controller) {
-  const DailyReward& daily = *controller.dailyReward;
-  return {{"indexDays", daily.indexDays()},
-          {"claimedDays", daily.saveDailyData().claimedDays},
-          {"hasPendingDailyReward", daily.hasPendingDailyReward()},
-          {"remainingSeconds", daily.remainingSeconds()},
-          {"remainingTime", daily.remainingTime()},
-          {"adjustedTime", daily.adjustedTime()},
-          {"lastTime", daily.lastTime().ToIso()},
-          {"currentDay", controller.currentDay}};
-}
-
-Json RollFields(const RollMenuController& controller) {
-  Json slots = Json::array();
-  for (const RandomNumber* slot : controller.rollMenuView->randomNumbers)
-    slots.push_back({{"winningNumber", slot->winningNumber}, {"startRoll", slot->startRoll}});
-  return {{"isRolling", controller.isRolling}, {"coinBeforeWinning", controller.coinBeforeWinning}, {"slots", slots}};
-}
-
 void AddGameFields(engine::Context& context, Json& state) {
   GameManager* gameManager = Find<GameManager>(context);
   if (!gameManager) return;
@@ -128,8 +106,8 @@ void AddGameFields(engine::Context& context, Json& state) {
   if (const MarketDataController* boards = gameManager->marketDataController) state["boards"] = Boards(*boards);
   if (const BetController* bets = gameManager->betController) state["bets"] = Bets(*bets);
   if (const CubeController* dice = gameManager->cubeController) state["dice"] = Dice(*dice);
-  if (const auto* daily = Find<DailyRewardController>(context)) state["DailyReward"] = DailyRewardFields(*daily);
-  if (const auto* roll = Find<RollMenuController>(context)) state["Roll"] = RollFields(*roll);
+  for (const ScreenRow& screen : ScreenTable())
+    if (screen.fields) state[std::string(GameStateName(screen.state))] = screen.fields(gameManager->GetScene());
 }
 
 // The screen point over the colour, checked as a tap there would be taken.

@@ -18,11 +18,8 @@
 //   "boardIndex": the board picked last (-1 before any); "boards": [{index, name, currentMoney,
 //   money, price, isLock, timeDuration}];
 //   "bets": {"RED": {betAmount, hasBet}} for every record of the bet book;
-//   "dice": [{selectedType, isReady, isInFullStop, isValid}] in the dice's order;
-//   "DailyReward": {indexDays, claimedDays, hasPendingDailyReward, remainingSeconds (of the
-//   last countdown step), remainingTime (its text), adjustedTime, lastTime (the last mark, local
-//   time), currentDay (the day whose row may be claimed)};
-//   "Roll": {isRolling, coinBeforeWinning, slots: [{winningNumber, startRoll}] in order}.
+//   "dice": [{selectedType, isReady, isInFullStop, isValid}] in the dice's order.
+// Each screen of the screen table adds its own fields under its state's name ("Store": {...}).
 // Fields of parts the scene does not hold are left out.
 #include "engine/automation/Server.h"
 

@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "game/core/GameState.h"
 #include "game/rewards/DailyRewardController.h"
 #include "game/rewards/DailyRewardView.h"
 #include "game/rewards/RewardTable.h"
 #include "game/rewards/RewardView.h"
-#include "game/scenes/CanvasLayout.h"
 #include "game/scenes/MenuKit.h"
 #include "game/scenes/UiKit.h"
 
@@ -56,17 +54,15 @@ void BuildTimer(SceneObject& panel, DailyRewardView& view) {
 }
 }  // namespace
 
-DailyRewardController* BuildDailyReward(engine::Scene& scene) {
-  SceneObject* panel = scene.FindObject(PanelSlotName(GameState::DailyReward));
-  auto* view = panel->AddComponent<DailyRewardView>();
-  MenuKit::Heading(*panel, "txtHeading", "DAILY REWARD", 860);
-  view->btnBack = UiKit::IconButton(*panel, "btnBack", "Icons/Back", 120);
+DailyRewardController* BuildDailyReward(SceneObject& panel) {
+  auto* view = panel.AddComponent<DailyRewardView>();
+  MenuKit::Heading(panel, "txtHeading", "DAILY REWARD", 860);
+  view->btnBack = UiKit::IconButton(panel, "btnBack", "Icons/Back", 120);
   UiKit::Place(view->btnBack->GetObject(), {0, 1}, {46, -44});
-  BuildTimer(*panel, *view);
-  std::vector<RewardData> rows = RewardTable::LoadConfigured(scene.GetContext());
-  for (int i = 0; i < int(rows.size()); ++i) view->rewardViews.push_back(BuildRow(*panel, i, int(rows.size())));
-  auto* controller = panel->AddComponent<DailyRewardController>();
-  controller->controllerType = GameState::DailyReward;
+  BuildTimer(panel, *view);
+  std::vector<RewardData> rows = RewardTable::LoadConfigured(panel.GetScene().GetContext());
+  for (int i = 0; i < int(rows.size()); ++i) view->rewardViews.push_back(BuildRow(panel, i, int(rows.size())));
+  auto* controller = panel.AddComponent<DailyRewardController>();
   controller->rewardDatas = std::move(rows);
   return controller;
 }

@@ -102,28 +102,28 @@ engine::ui::RectTransform* BuildOutcome(SceneObject& panel, const std::string& n
   return face->GetComponent<engine::ui::RectTransform>();
 }
 
-void AddButton(SceneObject& panel, const std::string& name, const char* label, float x, UiKit::ButtonStyle style) {
+engine::ui::Button* AddButton(SceneObject& panel, const std::string& name, const char* label, float x,
+                              UiKit::ButtonStyle style) {
   engine::ui::Button* button = UiKit::SpriteButton(panel, name, "txt" + name, label, kButton, style);
   UiKit::Place(button->GetObject(), {0.5f, 0.5f}, {x, kButtonRow});
+  return button;
 }
 
 }  // namespace
 
-GameOverController* BuildGameOver(engine::Scene& scene) {
-  SceneObject* panel = scene.FindObject(PanelSlotName(GameState::GameOver));
-  auto* view = panel->AddComponent<GameOverView>();
-  view->gameOverHistoryView = BuildHistory(*panel);
+GameOverController* BuildGameOver(SceneObject& panel) {
+  engine::Scene& scene = panel.GetScene();
+  auto* view = panel.AddComponent<GameOverView>();
+  view->gameOverHistoryView = BuildHistory(panel);
   view->btnPlayAgain =
-      UiKit::SpriteButton(*panel, "btnPlayAgain", "txtPlayAgain", "PLAY AGAIN", kButton, UiKit::ButtonStyle::Wood);
+      UiKit::SpriteButton(panel, "btnPlayAgain", "txtPlayAgain", "PLAY AGAIN", kButton, UiKit::ButtonStyle::Wood);
   UiKit::Place(view->btnPlayAgain->GetObject(), {0.5f, 0.5f}, {-230, kHistoryButtonRow});
-  view->rectYouWinPanel = BuildOutcome(*panel, "rectYouWinPanel", true, *view);
-  view->rectYouLosePanel = BuildOutcome(*panel, "rectYouLosePanel", false, *view);
-  AddButton(*panel, "MainMenu", "MAIN MENU", -440, UiKit::ButtonStyle::Wood);
-  AddButton(*panel, GameOverView::BUTTON_PLAY, "PLAY", 0, UiKit::ButtonStyle::Primary);
-  AddButton(*panel, GameOverView::BUTTON_STORE, "SHARE", 440, UiKit::ButtonStyle::Wood);
+  view->rectYouWinPanel = BuildOutcome(panel, "rectYouWinPanel", true, *view);
+  view->rectYouLosePanel = BuildOutcome(panel, "rectYouLosePanel", false, *view);
+  view->btnMainMenu = AddButton(panel, GameOverView::BUTTON_MAINMENU, "MAIN MENU", -440, UiKit::ButtonStyle::Wood);
+  view->btnPlay = AddButton(panel, GameOverView::BUTTON_PLAY, "PLAY", 0, UiKit::ButtonStyle::Primary);
+  view->btnShare = AddButton(panel, GameOverView::BUTTON_STORE, "SHARE", 440, UiKit::ButtonStyle::Wood);
   view->winParticle = BuildCameraParticles(scene, "winParticle", true);
   view->losePartcle = BuildCameraParticles(scene, "losePartcle", false);
-  auto* controller = panel->AddComponent<GameOverController>();
-  controller->controllerType = GameState::GameOver;
-  return controller;
+  return panel.AddComponent<GameOverController>();
 }

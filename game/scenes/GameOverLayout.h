@@ -4,8 +4,8 @@
 // play-again and continue buttons under it. The outcome face: the win card over the spinning
 // flower or the lose card, and the main-menu, play and share buttons. The win and lose particles
 // burst in front of the main camera, over the table.
-#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 
 class GameOverController;
 
-GameOverController* BuildGameOver(engine::Scene& scene);
+GameOverController* BuildGameOver(engine::SceneObject& panel);

@@ -45,10 +45,10 @@ engine::ui::Button* Button(SceneObject& parent, const std::string& name, const s
   return button;
 }
 
-void BuildTopBar(SceneObject& panel) {
+void BuildTopBar(SceneObject& panel, InGameView& view) {
   SceneObject& coins = UiKit::Panel(panel, "rectCoins", kBadge, UiKit::PanelStyle::Felt)->GetObject();
   UiKit::Place(coins, {0, 1}, {kMargin, -kMargin});
-  MenuKit::CoinAmount(coins, "txtCoins", UiKit::kBodySize, UiKit::kGold, kBadge.x - 90);
+  view.txtCoins = MenuKit::CoinAmount(coins, "txtCoins", UiKit::kBodySize, UiKit::kGold, kBadge.x - 90);
 
   SceneObject& pot = UiKit::Panel(panel, "rectPot", kBadge, UiKit::PanelStyle::Felt)->GetObject();
   UiKit::Place(pot, {0.5f, 1}, {0, -kMargin});
@@ -56,45 +56,54 @@ void BuildTopBar(SceneObject& panel) {
   engine::ui::Text* money = Caption(pot, "txtPotMoney", "", {0.5f, 0.5f}, {50, 2}, {kBadge.x - 170, 70},
                                     UiKit::kBodySize, UiKit::kGold);
   money->alignment = engine::render::TextAnchor::MiddleCenter;
+  view.txtPotMoney = money;
   engine::ui::Image* unlimited = MenuKit::Picture(pot, "imgUnlimited", "Icons/Unlimited", {96, 96});
   unlimited->color = UiKit::kGold;
   UiKit::Place(unlimited->GetObject(), {0.5f, 0.5f}, {50, 0});
   unlimited->GetObject().SetActive(false);
+  view.imgUnlimited = unlimited;
 
   engine::ui::Button* pause = UiKit::IconButton(panel, InGameView::BUTTON_PAUSE, "Icons/Pause", kIconDiameter);
   UiKit::Place(pause->GetObject(), {1, 1}, {-kMargin, -kMargin});
+  view.btnPause = pause;
 }
 
 // The pull slider over shuffle and instant, at the bottom right; all hidden until a pull is due.
-void BuildPullControls(SceneObject& panel) {
+void BuildPullControls(SceneObject& panel, InGameView& view) {
   engine::ui::Slider* slider = UiKit::Slider(panel, "pullSlider", kPullSlider);
   UiKit::Place(slider->GetObject(), {1, 0}, {-kMargin - 30, kMargin + 215});
   Caption(slider->GetObject(), "txtPull", "PULL TO THROW", {0.5f, 1}, {0, 70}, {kPullSlider.x, 60},
           UiKit::kSmallSize + 4, UiKit::kCream);
   slider->GetObject().SetActive(false);
+  view.pullSlider = slider;
   const struct {
+    engine::ui::Button* InGameView::*field;
     const char* name;
     const char* icon;
     const char* caption;
     float x;
-  } buttons[] = {{"btnShuffle", "Icons/Shuffle", "SHUFFLE", -kMargin - 380}, {"btnInstant", "Icons/Instant", "INSTANT", -kMargin - 110}};
+  } buttons[] = {{&InGameView::btnShuffle, "btnShuffle", "Icons/Shuffle", "SHUFFLE", -kMargin - 380},
+                 {&InGameView::btnInstant, "btnInstant", "Icons/Instant", "INSTANT", -kMargin - 110}};
   for (const auto& b : buttons) {
     engine::ui::Button* button = MenuKit::CaptionedIcon(panel, b.name, b.icon, b.caption, kIconDiameter, true);
     UiKit::Place(button->GetObject(), {1, 0}, {b.x, kMargin + 60}).pivot = {0.5f, 0};
     button->GetObject().SetActive(false);
+    view.*b.field = button;
   }
 }
 
 // Back and next stay hidden: every state that touches them hides them.
-void BuildStepButtons(SceneObject& panel) {
-  for (auto [name, icon, x] : {std::tuple{"btnBack", "Icons/Back", 0.0f}, {"btnNext", "Icons/Play", 160.0f}}) {
+void BuildStepButtons(SceneObject& panel, InGameView& view) {
+  for (auto [field, name, icon, x] : {std::tuple{&InGameView::btnBack, "btnBack", "Icons/Back", 0.0f},
+                                      {&InGameView::btnNext, "btnNext", "Icons/Play", 160.0f}}) {
     engine::ui::Button* button = UiKit::IconButton(panel, name, icon, kIconDiameter);
     UiKit::Place(button->GetObject(), {0, 0}, {kMargin + x, kMargin});
     button->GetObject().SetActive(false);
+    view.*field = button;
   }
 }
 
-void BuildWatchAds(SceneObject& panel) {
+void BuildWatchAds(SceneObject& panel, InGameView& view) {
   engine::ui::Button* ads = UiKit::SpriteButton(panel, "btnWatchAds", "txtWatchAds",
                                                 "+" + FormatN0(PlayerController::INGAME_REWARD_COIN), {400, 124},
                                                 Style::Gold);
@@ -103,54 +112,62 @@ void BuildWatchAds(SceneObject& panel) {
   icon->color = UiKit::kInk;
   UiKit::Place(icon->GetObject(), {0, 0.5f}, {48, 4});
   ads->GetObject().GetComponentInChildren<engine::ui::Text>()->GetRectTransform()->SetAnchoredPosition({40, 4});
+  view.btnWatchAds = ads;
 }
 
-void BuildBetFace(SceneObject& card) {
+void BuildBetFace(SceneObject& card, InGameView& view) {
   SceneObject* face = engine::ui::CreateUIObject(card.GetScene(), "rectBetAmountPanel", &card);
   UiKit::Stretch(*face);
+  view.rectBetAmountPanel = face->GetComponent<engine::ui::RectTransform>();
   Caption(*face, "txtAmountCaption", "STAKE", {0.5f, 0.5f}, {-160, 115}, {300, 50});
   engine::ui::Text* amount = Caption(*face, "txtAmount", "0", {0.5f, 0.5f}, {-160, 55}, {340, 80},
                                      UiKit::kTitleSize + 4, UiKit::kInk);
   amount->alignment = engine::render::TextAnchor::MiddleCenter;
+  view.txtAmount = amount;
   Caption(*face, "txtCurrentBetCaption", "ON THIS COLOUR", {0.5f, 0.5f}, {170, 115}, {340, 50});
-  Caption(*face, "txtCurrentBet", "0", {0.5f, 0.5f}, {170, 55}, {340, 80}, UiKit::kTitleSize - 4, UiKit::kInk);
-  Button(*face, "btnEnterAmount", "TYPE", kCardButton, {-235, -65});
-  Button(*face, "btnAllIn", "ALL IN", kCardButton, {0, -65}, Style::Gold);
-  Button(*face, "btnClear", "CLEAR", kCardButton, {235, -65});
-  Button(*face, "btnCancelBet", "CANCEL BET", {380, 104}, {-160, -190});
-  Button(*face, "btnOK", "OK", {280, 104}, {200, -190}, Style::Primary);
+  view.txtCurrentBet = Caption(*face, "txtCurrentBet", "0", {0.5f, 0.5f}, {170, 55}, {340, 80}, UiKit::kTitleSize - 4, UiKit::kInk);
+  view.btnEnterAmount = Button(*face, "btnEnterAmount", "TYPE", kCardButton, {-235, -65});
+  view.btnAllIn = Button(*face, "btnAllIn", "ALL IN", kCardButton, {0, -65}, Style::Gold);
+  view.btnClear = Button(*face, "btnClear", "CLEAR", kCardButton, {235, -65});
+  view.btnCancelBet = Button(*face, "btnCancelBet", "CANCEL BET", {380, 104}, {-160, -190});
+  view.btnOK = Button(*face, "btnOK", "OK", {280, 104}, {200, -190}, Style::Primary);
 }
 
-void BuildTypingFace(SceneObject& card) {
+void BuildTypingFace(SceneObject& card, InGameView& view) {
   SceneObject* face = engine::ui::CreateUIObject(card.GetScene(), "rectEnterAmountPanel", &card);
   UiKit::Stretch(*face);
+  view.rectEnterAmountPanel = face->GetComponent<engine::ui::RectTransform>();
   Caption(*face, "txtTypeCaption", "TYPE YOUR STAKE", {0.5f, 0.5f}, {0, 110}, {600, 56});
   engine::ui::InputField* field = UiKit::InputField(*face, "inputAmount", InGameController::PLACEHOLDER, {560, 110});
   field->characterValidation = engine::ui::InputField::CharacterValidation::Integer;
   field->characterLimit = 10;
   UiKit::Place(field->GetObject(), {0.5f, 0.5f}, {0, 20});
-  Button(*face, "btnDoneEnterAmount", "DONE", {330, 104}, {0, -170}, Style::Primary);
+  view.inputAmount = field;
+  view.btnDoneEnterAmount = Button(*face, "btnDoneEnterAmount", "DONE", {330, 104}, {0, -170}, Style::Primary);
   face->SetActive(false);
 }
 
-void BuildEnterAmount(SceneObject& panel) {
+void BuildEnterAmount(SceneObject& panel, InGameView& view) {
   SceneObject& card = UiKit::Panel(panel, "rectEnterAmountMainPanel", kCard)->GetObject();
   // Over the back row and the lid, so that the stakes on the front row stay in view.
   UiKit::Place(card, {0.5f, 0.5f}, {0, 180});
+  view.rectEnterAmountMainPanel = card.GetComponent<engine::ui::RectTransform>();
   card.GetTransform().SetLocalScale({kCardScale, kCardScale, 1});
   engine::ui::Text* title = Caption(card, "txtBetTitle", "PLACE YOUR BET", {0.5f, 1}, {0, -50}, {420, 80},
                                     UiKit::kTitleSize - 22, UiKit::kInk);
   title->alignment = engine::render::TextAnchor::MiddleCenter;
   engine::ui::Image* color = MenuKit::Picture(card, "imgColorBet", "Sprites/UI/ButtonDisabled", {104, 104});
   UiKit::Place(color->GetObject(), {0, 1}, {50, -36});
+  view.imgColorBet = color;
   engine::ui::Button* close = UiKit::IconButton(card, "btnCancel", "Icons/Close", 92);
   UiKit::Place(close->GetObject(), {1, 1}, {-36, -36});
-  BuildBetFace(card);
-  BuildTypingFace(card);
+  view.btnCancel = close;
+  BuildBetFace(card, view);
+  BuildTypingFace(card, view);
   card.SetActive(false);
 }
 
-void BuildHints(SceneObject& panel) {
+void BuildHints(SceneObject& panel, InGameView& view) {
   for (int i = 0; i < 6; ++i) {
     engine::ui::Text* label = Caption(panel, "txtBoardCoins" + std::to_string(i), "", {0.5f, 0.5f}, {0, 0},
                                       {260, 70}, UiKit::kBodySize + 4, UiKit::kGold);
@@ -158,25 +175,25 @@ void BuildHints(SceneObject& panel) {
     label->outlineWidth = 3;  // gold on the bright squares needs a dark edge
     label->outlineColor = UiKit::kInk;
     label->GetObject().SetActive(false);
+    view.txtBoardCoins[std::size_t(i)] = label;
   }
   // The fingertip at the top of the hand points at the colour.
   engine::ui::Image* hand = MenuKit::Picture(panel, "tapIcon", "Icons/Hand", {150, 150});
   UiKit::Place(hand->GetObject(), {0.5f, 0.5f}, {0, 0}).pivot = {0.4f, 1};
   hand->GetObject().SetActive(false);
+  view.tapIcon = hand->GetRectTransform();
 }
 }  // namespace
 
-InGameController* BuildInGame(engine::Scene& scene) {
-  SceneObject* panel = scene.FindObject(PanelSlotName(GameState::InGame));
-  BuildHints(*panel);
-  BuildTopBar(*panel);
-  BuildPullControls(*panel);
-  BuildStepButtons(*panel);
-  BuildWatchAds(*panel);
-  BuildEnterAmount(*panel);
-  panel->AddComponent<InGameView>();
-  auto* controller = panel->AddComponent<InGameController>();
-  controller->controllerType = GameState::InGame;
-  BindPullSlider(scene, *UIHelper::FindObject<engine::ui::Slider>(*panel, "pullSlider"));
+InGameController* BuildInGame(SceneObject& panel) {
+  auto* view = panel.AddComponent<InGameView>();
+  BuildHints(panel, *view);
+  BuildTopBar(panel, *view);
+  BuildPullControls(panel, *view);
+  BuildStepButtons(panel, *view);
+  BuildWatchAds(panel, *view);
+  BuildEnterAmount(panel, *view);
+  auto* controller = panel.AddComponent<InGameController>();
+  BindPullSlider(panel.GetScene(), *view->pullSlider);
   return controller;
 }

@@ -4,8 +4,8 @@
 // right; the watch-ads offer on the left; the enter-amount panel in the centre with its bet and
 // typing faces; the tap hint and the six coin labels that follow the board's colours. The pull
 // slider is bound to the dice holder.
-#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 
 class InGameController;
 
-InGameController* BuildInGame(engine::Scene& scene);
+InGameController* BuildInGame(engine::SceneObject& panel);

@@ -4,6 +4,7 @@
 
 #include "game/core/GameState.h"
 #include "game/economy/LevelMenuController.h"
+#include "game/economy/MarketDataController.h"
 #include "game/economy/LevelMenuView.h"
 #include "game/scenes/CanvasLayout.h"
 #include "game/scenes/MenuKit.h"
@@ -52,24 +53,19 @@ MarketView* BuildCard(engine::SceneObject& panel, int index, int count) {
 }
 }  // namespace
 
-LevelMenuController* BuildLevelMenu(engine::Scene& scene, int boardCount) {
-  engine::SceneObject* panel = scene.FindObject(PanelSlotName(GameState::LevelMenu));
-  auto* view = panel->AddComponent<LevelMenuView>();
-  MenuKit::Heading(*panel, "txtHeading", "SELECT A BOARD", 900);
-  view->btnBack = UiKit::IconButton(*panel, "btnBack", "Icons/Back", 120);
+LevelMenuController* BuildLevelMenu(engine::SceneObject& panel) {
+  const auto* boards = panel.GetScene().FindObjectOfType<MarketDataController>();
+  const int boardCount = boards ? int(boards->marketData.size()) : 0;
+  auto* view = panel.AddComponent<LevelMenuView>();
+  MenuKit::Heading(panel, "txtHeading", "SELECT A BOARD", 900);
+  view->btnBack = UiKit::IconButton(panel, "btnBack", "Icons/Back", 120);
   UiKit::Place(view->btnBack->GetObject(), {0, 1}, {46, -44});
-  auto* controller = panel->AddComponent<LevelMenuController>();
-  controller->controllerType = GameState::LevelMenu;
-  engine::Ref<LevelMenuController> handle(controller);
+  auto* controller = panel.AddComponent<LevelMenuController>();
   for (int i = 0; i < boardCount; ++i) {
-    MarketView* card = BuildCard(*panel, i, boardCount);
+    MarketView* card = BuildCard(panel, i, boardCount);
     view->marketView.push_back(card);
-    card->btnSelect->onClick.AddListener([handle, i] {
-      if (handle) handle->OnClickSelect(i);
-    });
-    card->btnBuy->onClick.AddListener([handle, i] {
-      if (handle) handle->OnClickBuy(i);
-    });
+    card->btnSelect->onClick.AddListener(controller, [controller, i] { controller->OnClickSelect(i); });
+    card->btnBuy->onClick.AddListener(controller, [controller, i] { controller->OnClickBuy(i); });
   }
   return controller;
 }

@@ -28,6 +28,7 @@ void BuildCentre(engine::SceneObject& panel, MainMenuView& view) {
   MenuKit::Heading(panel, "txtHeading", "QUORVELLA", 940);
   engine::ui::Button* play =
       UiKit::SpriteButton(panel, MainMenuView::BUTTON_PLAY, "txtPlay", "PLAY", {540, 170}, UiKit::ButtonStyle::Primary);
+  view.btnPlay = play;
   play->GetObject().GetComponentInChildren<engine::ui::Text>()->fontSize = UiKit::kTitleSize + 12;
   UiKit::Place(play->GetObject(), {0.5f, 0.5f}, {0, -235});
   view.btnRewardAndCoin = UiKit::SpriteButton(panel, "btnRewardAndCoin", "txtRewardAndCoin",
@@ -43,11 +44,11 @@ void BuildCentre(engine::SceneObject& panel, MainMenuView& view) {
 }
 
 void BuildSides(engine::SceneObject& panel, MainMenuView& view) {
-  SideButton(panel, true, 0, MainMenuView::BUTTON_STORE.c_str(), "Icons/Store", "STORE");
+  view.btnStore = SideButton(panel, true, 0, MainMenuView::BUTTON_STORE.c_str(), "Icons/Store", "STORE");
   view.btnDailyReward = SideButton(panel, true, 1, "btnDailyReward", "Icons/Gift", "DAILY");
   view.btnLeaderBoard = SideButton(panel, true, 2, "btnLeaderBoard", "Icons/Leaderboard", "RANKING");
   view.btnProperty = SideButton(panel, true, 3, "btnProperty", "Icons/House", "SHOWCASE");
-  SideButton(panel, false, 0, MainMenuView::BUTTON_SETTINGS.c_str(), "Icons/Settings", "SETTINGS");
+  view.btnSettings = SideButton(panel, false, 0, MainMenuView::BUTTON_SETTINGS.c_str(), "Icons/Settings", "SETTINGS");
   view.btnRate = SideButton(panel, false, 1, "btnRate", "Icons/Star", "RATE US");
   view.btnMoreGames = SideButton(panel, false, 2, "btnMoreGames", "Icons/MoreGames", "MORE GAMES");
   view.btnFacebook = SideButton(panel, false, 3, "btnFacebook", "Icons/Info", "LOG IN");
@@ -57,12 +58,9 @@ void BuildSides(engine::SceneObject& panel, MainMenuView& view) {
 }
 }  // namespace
 
-MainMenuController* BuildMainMenu(engine::Scene& scene) {
-  engine::SceneObject* panel = scene.FindObject(PanelSlotName(GameState::MainMenu));
-  auto* view = panel->AddComponent<MainMenuView>();
-  BuildCentre(*panel, *view);
-  BuildSides(*panel, *view);
-  auto* controller = panel->AddComponent<MainMenuController>();
-  controller->controllerType = GameState::MainMenu;
-  return controller;
+MainMenuController* BuildMainMenu(engine::SceneObject& panel) {
+  auto* view = panel.AddComponent<MainMenuView>();
+  BuildCentre(panel, *view);
+  BuildSides(panel, *view);
+  return panel.AddComponent<MainMenuController>();
 }

@@ -6,6 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/PoolManager.h"
 #include "game/core/ResourceManager.h"
+#include "game/core/ScreenTable.h"
 #include "game/core/UIHelper.h"
 #include "game/economy/BoardTable.h"
 #include "game/economy/MarketDataController.h"
@@ -16,17 +17,9 @@
 #include "game/scenes/BoardScene.h"
 #include "game/scenes/CanvasLayout.h"
 #include "game/scenes/CoverLayout.h"
-#include "game/scenes/DailyRewardLayout.h"
-#include "game/scenes/GameOverLayout.h"
-#include "game/scenes/InGameLayout.h"
-#include "game/scenes/LevelMenuLayout.h"
-#include "game/scenes/MainMenuLayout.h"
-#include "game/scenes/PauseLayout.h"
 #include "game/scenes/PoolTable.h"
 #include "game/scenes/PopupLayout.h"
 #include "game/scenes/PrefabLibrary.h"
-#include "game/scenes/RewardMenuLayout.h"
-#include "game/scenes/RollMenuLayout.h"
 #include "game/scenes/UiKit.h"
 
 namespace {
@@ -94,14 +87,7 @@ void BuildMainScene(engine::Scene& scene) {
   BuildBoardScene(scene);  // the table, dice, camera rig and light; after the canvas, which sizes its labels
   BuildCover(*canvas);  // under the screens, which lie over the curtain
   BuildPanelSlots(*canvas);
-  BuildMainMenu(scene);
-  BuildRewardMenu(scene);
-  BuildRollMenu(scene);
-  BuildDailyReward(scene);
-  BuildLevelMenu(scene, int(managers->GetComponent<MarketDataController>()->marketData.size()));
-  BuildInGame(scene);
-  BuildPause(scene);
-  BuildGameOver(scene);
+  for (const ScreenRow& screen : ScreenTable()) screen.build(*scene.FindObject(PanelSlotName(screen.state)));
   BuildPopup(*canvas);  // over everything
   SetColorSprites(*managers->GetComponent<GameManager>(), scene.GetContext());
   BuildAdManager(scene);

@@ -1,8 +1,8 @@
 #pragma once
 // The pause screen on its panel slot: a shade over the stilled table and a card with its three
 // ways out (resume, boards, main menu).
-#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 
 class PauseController;
 
-PauseController* BuildPause(engine::Scene& scene);
+PauseController* BuildPause(engine::SceneObject& panel);

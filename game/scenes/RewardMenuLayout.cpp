@@ -43,14 +43,13 @@ engine::ui::Button* BuildTile(engine::SceneObject& card, int column, const Tile&
 }
 }  // namespace
 
-RewardMenuController* BuildRewardMenu(engine::Scene& scene) {
-  engine::SceneObject* panel = scene.FindObject(PanelSlotName(GameState::Reward));
-  auto* view = panel->AddComponent<RewardMenuView>();
-  MenuKit::Heading(*panel, "txtHeading", "PLAY & EARN", 820);
-  view->btnBack = UiKit::IconButton(*panel, "btnBack", "Icons/Back", 120);
+RewardMenuController* BuildRewardMenu(engine::SceneObject& panel) {
+  auto* view = panel.AddComponent<RewardMenuView>();
+  MenuKit::Heading(panel, "txtHeading", "PLAY & EARN", 820);
+  view->btnBack = UiKit::IconButton(panel, "btnBack", "Icons/Back", 120);
   UiKit::Place(view->btnBack->GetObject(), {0, 1}, {46, -44});
 
-  engine::SceneObject& card = UiKit::Panel(*panel, "rewardCard", kCardSize)->GetObject();
+  engine::SceneObject& card = UiKit::Panel(panel, "rewardCard", kCardSize)->GetObject();
   UiKit::Place(card, {0.5f, 0.5f}, {0, -80});
   view->btnPlay = UiKit::SpriteButton(card, "btnPlay", "txtPlay", "PLAY", {560, 150}, UiKit::ButtonStyle::Primary);
   view->btnPlay->GetObject().GetComponentInChildren<engine::ui::Text>()->fontSize = UiKit::kTitleSize;
@@ -67,7 +66,5 @@ RewardMenuController* BuildRewardMenu(engine::Scene& scene) {
                               "+" + FormatN0(PlayerController::REWARDANDCOINS_COIN) + " COINS", "WATCH",
                               UiKit::ButtonStyle::Primary});
 
-  auto* controller = panel->AddComponent<RewardMenuController>();
-  controller->controllerType = GameState::Reward;
-  return controller;
+  return panel.AddComponent<RewardMenuController>();
 }

@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "game/core/GameState.h"
 #include "game/core/NumberFormat.h"
 #include "game/economy/PlayerController.h"
 #include "game/rewards/RandomNumber.h"
 #include "game/rewards/RollMenuController.h"
 #include "game/rewards/RollMenuView.h"
 #include "game/scenes/CameraParticles.h"
-#include "game/scenes/CanvasLayout.h"
 #include "game/scenes/MenuKit.h"
 #include "game/scenes/UiKit.h"
 
@@ -88,19 +86,17 @@ void BuildGuide(SceneObject& panel, RollMenuView& view) {
 }
 }  // namespace
 
-RollMenuController* BuildRollMenu(engine::Scene& scene) {
-  SceneObject* panel = scene.FindObject(PanelSlotName(GameState::Roll));
-  auto* view = panel->AddComponent<RollMenuView>();
-  MenuKit::Heading(*panel, "txtHeading", "LUCKY ROLL", 620);
-  view->btnBack = UiKit::IconButton(*panel, "btnBack", "Icons/Back", 120);
+RollMenuController* BuildRollMenu(SceneObject& panel) {
+  engine::Scene& scene = panel.GetScene();
+  auto* view = panel.AddComponent<RollMenuView>();
+  MenuKit::Heading(panel, "txtHeading", "LUCKY ROLL", 620);
+  view->btnBack = UiKit::IconButton(panel, "btnBack", "Icons/Back", 120);
   UiKit::Place(view->btnBack->GetObject(), {0, 1}, {46, -44});
-  BuildCoins(*panel, *view);
+  BuildCoins(panel, *view);
   for (int n = 0; n < RollMenuView::kNumberCount; ++n)
     view->numberSprite.push_back(UiKit::Sprite(scene.GetContext(), "Sprites/Roll/Number" + std::to_string(n)));
-  BuildMachine(*panel, *view);
-  BuildGuide(*panel, *view);
+  BuildMachine(panel, *view);
+  BuildGuide(panel, *view);
   view->winParticle = BuildCameraParticles(scene, "rollWinParticle", true);
-  auto* controller = panel->AddComponent<RollMenuController>();
-  controller->controllerType = GameState::Roll;
-  return controller;
+  return panel.AddComponent<RollMenuController>();
 }

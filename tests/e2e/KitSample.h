@@ -28,10 +28,10 @@ inline void BuildKit(engine::Scene& scene, Kit& kit) {
       .sizeDelta = {800, 100};
   kit.button = UiKit::SpriteButton(panel, "btnKit", "txtKitButton", "PLAY", {320, 112}, UiKit::ButtonStyle::Gold);
   UiKit::Place(kit.button->GetObject(), {0.5f, 0.5f}, {-200, 150});
-  kit.button->onClick.AddListener([&kit] { ++kit.clicks; });
+  kit.button->onClick.AddListener(kit.button, [&kit] { ++kit.clicks; });
   kit.icon = UiKit::IconButton(panel, "btnIcon", "Icons/Pause", 120, true);
   UiKit::Place(kit.icon->GetObject(), {0.5f, 0.5f}, {200, 150});
-  kit.icon->onClick.AddListener([&kit] { ++kit.iconClicks; });
+  kit.icon->onClick.AddListener(kit.icon, [&kit] { ++kit.iconClicks; });
   kit.slider = UiKit::Slider(panel, "kitSlider", {700, 48});
   UiKit::Place(kit.slider->GetObject(), {0.5f, 0.5f}, {0, -40});
   kit.field = UiKit::InputField(panel, "kitInput", "ENTER NAME", {700, 100});

@@ -19,6 +19,7 @@ class TestScreenView : public BasicView {
  public:
   void Init() { btnNext = UIHelper::FindObject<engine::ui::Button>(GetObject(), "btnNext"); }
   engine::ui::CanvasGroup* Group() const { return canvasGroup; }
+  void ListControls(ControlList& controls) const override { controls.Add("btnNext", btnNext); }
 
   engine::ui::Button* btnNext = nullptr;
 };
@@ -27,13 +28,13 @@ class TestScreenController : public BasicController {
  public:
   void OnEnter() override {
     BasicController::OnEnter();
-    view->btnNext->onClick.AddListener(this, &TestScreenController::OnClickNext);
+    Listen(view->btnNext->onClick, &TestScreenController::OnClickNext);
     ++entries;
     Initialize();
   }
   void Initialize() override { view->Show(); }
   void OnExit() override {
-    view->btnNext->onClick.RemoveListener(this, &TestScreenController::OnClickNext);
+    BasicController::OnExit();
     ++exits;
     view->Hide([this] { ShowNextMenu(); });
   }

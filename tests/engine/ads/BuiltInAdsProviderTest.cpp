@@ -227,7 +227,7 @@ TEST_F(ProviderTest, ThePanelCoversTheGameAndTakesItsTouches) {
   play->GetComponent<ui::RectTransform>()->sizeDelta = {400, 200};
   play->AddComponent<ui::Image>();
   int plays = 0;
-  play->AddComponent<ui::Button>()->onClick.AddListener([&] { ++plays; });
+  play->AddComponent<ui::Button>()->onClick.AddListener(play, [&] { ++plays; });
   Frame();
   ASSERT_EQ(Click("Play")["ok"], true);
   ASSERT_EQ(plays, 1);

@@ -35,12 +35,12 @@ class AutomationTest : public ::testing::Test {
     field = fieldObject->AddComponent<ui::InputField>();
     field->textComponent = Place("Text", {100, 450, 300, 50}, fieldObject)->AddComponent<ui::Text>();
     field->SetTextWithoutNotify("old");
-    field->onValueChanged.AddListener([this](const std::string&) { ++edits; });
+    field->onValueChanged.AddListener(field, [this](const std::string&) { ++edits; });
     result = Place("Result", {100, 300, 300, 50}, main)->AddComponent<ui::Text>();
     ui::Button* submit = AddButton("Submit", {450, 450, 150, 50}, main);
-    submit->onClick.AddListener([this] { result->text = "Hello, " + field->GetText(); });
+    submit->onClick.AddListener(submit, [this] { result->text = "Hello, " + field->GetText(); });
     Place("Label", {460, 460, 100, 30}, &submit->GetObject())->AddComponent<ui::Text>()->text = "SUBMIT";
-    AddButton("Back", {10, 10, 80, 40}, main)->onClick.AddListener([this] { ++backClicks; });
+    AddButton("Back", {10, 10, 80, 40}, main)->onClick.AddListener(main, [this] { ++backClicks; });
 
     SceneObject* sliderObject = Place("pullSlider", {100, 200, 400, 40}, main);
     sliderObject->AddComponent<ui::Image>();
@@ -51,7 +51,7 @@ class AutomationTest : public ::testing::Test {
     handle->GetComponent<ui::RectTransform>()->sizeDelta = {20, 40};
     slider->handleRect = handle->GetComponent<ui::RectTransform>();
     slider->SetValueWithoutNotify(0);
-    slider->onValueChanged.AddListener([this](float) { ++slides; });
+    slider->onValueChanged.AddListener(slider, [this](float) { ++slides; });
 
     AddButton("Locked", {650, 300, 100, 50}, main)->interactable = false;
     AddButton("Buried", {650, 200, 100, 50}, main);
@@ -60,7 +60,7 @@ class AutomationTest : public ::testing::Test {
     AddButton("Twice", {700, 100, 50, 50}, Place("B", {700, 100, 50, 50}, main));
 
     SceneObject* store = Panel("Store", {0, 0, 800, 600}, 0);  // hidden: opacity 0, lets touches through
-    AddButton("Back", {10, 10, 80, 40}, store)->onClick.AddListener([this] { ++hiddenBackClicks; });
+    AddButton("Back", {10, 10, 80, 40}, store)->onClick.AddListener(store, [this] { ++hiddenBackClicks; });
     ctx.Frame(1.0f / 60);
   }
 

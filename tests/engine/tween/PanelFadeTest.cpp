@@ -11,9 +11,10 @@ namespace {
 TEST(PanelFadeTest, HiddenPanelLetsClicksThroughOnlyOnceItsFadeEnds) {
   ui::testing::UiScene ui;
   int below = 0, onPanel = 0;
-  ui.AddButton("Below", {100, 100, 100, 100})->onClick.AddListener([&] { ++below; });
+  Connection belowClicks = ui.AddButton("Below", {100, 100, 100, 100})->onClick.AddListener([&] { ++below; });
   ui::CanvasGroup* panel = ui.Panel("Pause", {0, 0, 800, 600});
-  ui.AddButton("Resume", {100, 100, 100, 100}, &panel->GetObject())->onClick.AddListener([&] { ++onPanel; });
+  Connection panelClicks =
+      ui.AddButton("Resume", {100, 100, 100, 100}, &panel->GetObject())->onClick.AddListener([&] { ++onPanel; });
   ui.ctx.GetTime().SetTimeScale(0);  // paused: only real time runs
 
   ui.Click({150, 150});

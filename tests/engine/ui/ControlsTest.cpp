@@ -21,13 +21,13 @@ TEST(ButtonTest, ListenersRunInOrderAndAreRemovedPerEventRules) {
   Button* button = ui.AddButton("Ok", {0, 0, 100, 100});
   std::vector<int> order;
   Counter counter;
-  button->onClick.AddListener([&] { order.push_back(1); });
-  ListenerId second = button->onClick.AddListener([&] { order.push_back(2); });
+  button->onClick.AddListener(button, [&] { order.push_back(1); });
+  Connection second = button->onClick.AddListener([&] { order.push_back(2); });
   button->onClick.AddListener(&counter, &Counter::Hit);
   ui.Click({50, 50});
   EXPECT_EQ(order, (std::vector<int>{1, 2}));
   EXPECT_EQ(counter.calls, 1);
-  button->onClick.RemoveListener(second);
+  second.Disconnect();
   button->onClick.RemoveListener(&counter, &Counter::Hit);
   ui.Click({50, 50});
   EXPECT_EQ(order, (std::vector<int>{1, 2, 1}));
@@ -46,7 +46,7 @@ TEST(ToggleTest, ChangeIsRaisedOnlyWhenTheStateChanges) {
   toggle->graphic = check;
   toggle->SetIsOnWithoutNotify(false);
   std::vector<bool> seen;
-  toggle->onValueChanged.AddListener([&](bool on) { seen.push_back(on); });
+  toggle->onValueChanged.AddListener(toggle, [&](bool on) { seen.push_back(on); });
   toggle->SetIsOn(false);
   EXPECT_TRUE(seen.empty());
   toggle->SetIsOn(true);
@@ -73,7 +73,7 @@ class SliderTest : public ::testing::Test {
     h->sizeDelta = {20, 40};
     slider->handleRect = h;
     slider->SetValueWithoutNotify(0);
-    slider->onValueChanged.AddListener([this](float v) { seen.push_back(v); });
+    slider->onValueChanged.AddListener(slider, [this](float v) { seen.push_back(v); });
   }
   testing::UiScene ui;
   Slider* slider = nullptr;
@@ -139,8 +139,8 @@ class InputFieldTest : public ::testing::Test {
     field->textComponent = label;
     field->placeholder = hint;
     field->SetTextWithoutNotify("");
-    field->onValueChanged.AddListener([this](const std::string& t) { changes.push_back(t); });
-    field->onEndEdit.AddListener([this](const std::string& t) { ended.push_back(t); });
+    field->onValueChanged.AddListener(field, [this](const std::string& t) { changes.push_back(t); });
+    field->onEndEdit.AddListener(field, [this](const std::string& t) { ended.push_back(t); });
     ui.Place("Elsewhere", {500, 400, 100, 100})->AddComponent<Image>();
   }
   void Type(const std::string& text) {

@@ -23,7 +23,7 @@ class EventSystemTest : public ::testing::Test {
   Button* lower = nullptr;
   void SetUp() override {
     lower = ui.AddButton("Lower", {100, 100, 200, 100});
-    lower->onClick.AddListener([this] { ++lowerClicks; });
+    lower->onClick.AddListener(lower, [this] { ++lowerClicks; });
   }
 };
 
@@ -66,7 +66,7 @@ TEST_F(EventSystemTest, ButtonInAGroupThatIsNotInteractableDoesNothing) {
   CanvasGroup* panel = ui.Panel("Menu", {400, 100, 300, 300});
   Button* inner = ui.AddButton("Inner", {450, 150, 100, 100}, &panel->GetObject());
   int clicks = 0;
-  inner->onClick.AddListener([&] { ++clicks; });
+  inner->onClick.AddListener(inner, [&] { ++clicks; });
   panel->interactable = false;
   ui.Click({500, 200});
   EXPECT_EQ(clicks, 0);
@@ -115,7 +115,7 @@ TEST_F(EventSystemTest, PointerOverTheInterface) {
 }
 
 TEST_F(EventSystemTest, ClickThatDestroysItsButtonIsSafe) {
-  lower->onClick.AddListener([this] { ui.scene.Destroy(&lower->GetObject()); });
+  lower->onClick.AddListener(lower, [this] { ui.scene.Destroy(&lower->GetObject()); });
   ui.Click({150, 150});
   ui.Click({150, 150});
   EXPECT_EQ(lowerClicks, 1);
@@ -129,7 +129,7 @@ TEST_F(EventSystemTest, DraggingAListFromAButtonScrollsAndCancelsTheClick) {
   scroll->content = contentRect;
   Button* row = ui.AddButton("Row", {400, 300, 300, 100}, content);
   int rowClicks = 0;
-  row->onClick.AddListener([&] { ++rowClicks; });
+  row->onClick.AddListener(row, [&] { ++rowClicks; });
   ui.Frame();
   Vec2 before = contentRect->AnchoredPosition();
   ui.Press({500, 350});

@@ -51,7 +51,7 @@ class Leaderboard : public ::testing::Test {
     settings->Set("leaderboardPublicCode", publicCode);
     manager = scene.CreateObject("Leaderboard")->AddComponent<LeaderboardManager>();
     downloads = 0;
-    manager->OnFinishDownloadScores.AddListener([this] { ++downloads; });
+    manager->OnFinishDownloadScores.AddListener(manager, [this] { ++downloads; });
   }
 
   static std::string Private(const std::string& path) { return "/lb/" + kPrivate + path; }
@@ -213,7 +213,7 @@ TEST_F(Leaderboard, ANewDownloadStopsWaitingForTheOlderOne) {
 // A listener that starts the next download must not lose track of it.
 TEST_F(Leaderboard, ADownloadStartedByAListenerIsTheOneWaitedFor) {
   bool chained = false;
-  manager->OnFinishDownloadScores.AddListener([&] {
+  manager->OnFinishDownloadScores.AddListener(manager, [&] {
     if (chained) return;
     chained = true;
     server.Route(Public("/pipe"), {200, "", true});
@@ -242,12 +242,12 @@ TEST_F(Leaderboard, RepliesApplyAsTheyCompleteAndAddsAreNeverCancelled) {
   EXPECT_EQ(Pending(), 2u);  // a new download leaves the add alone
 }
 
-TEST_F(Leaderboard, DownloadListenersStayUntilRemoved) {
+TEST_F(Leaderboard, DownloadListenersStayUntilDisconnected) {
   int second = 0;
-  const engine::ListenerId id = manager->OnFinishDownloadScores.AddListener([&] { ++second; });
+  engine::Connection connection = manager->OnFinishDownloadScores.AddListener([&] { ++second; });
   Download("A|1");
   Download("A|1");
-  manager->OnFinishDownloadScores.RemoveListener(id);
+  connection.Disconnect();
   Download("A|1");
   EXPECT_EQ(second, 2);
   EXPECT_EQ(downloads, 3);

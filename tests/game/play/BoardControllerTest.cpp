@@ -204,7 +204,7 @@ TEST_F(BoardTest, TheBoardTakesTheLookOfTheBoardPlayed) {
 
 TEST_F(BoardTest, PuttingTheDiceBackZeroesThePullAsAPlayerWould) {
   std::vector<float> heard;
-  table.slider->onValueChanged.AddListener([&](float v) { heard.push_back(v); });
+  table.slider->onValueChanged.AddListener(table.slider, [&](float v) { heard.push_back(v); });
   table.slider->SetValue(0.6f);
   EXPECT_NEAR(glm::degrees(glm::eulerAngles(table.rig->cubeHolder->GetTransform().LocalRotation()).y), -30, 1e-3f);
   table.input->OnReset.Invoke();

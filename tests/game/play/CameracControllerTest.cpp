@@ -14,7 +14,7 @@ struct CameraTest : ::testing::Test {
   CameraTest() {
     rig.SetCameraState(State::ZOOMOUT);  // as the main menu leaves it
     table.Seconds(1.0f);
-    rig.OnChangeCameraState.AddListener([this](State s) { raised.push_back(s); });
+    rig.OnChangeCameraState.AddListener(&rig, [this](State s) { raised.push_back(s); });
   }
   Table table;
   CameracController& rig = *table.rig;
@@ -24,7 +24,7 @@ struct CameraTest : ::testing::Test {
 TEST_F(CameraTest, AStateChangesOnlyWhenItDiffersFromTheCurrentOne) {
   auto* fresh = table.scene->CreateObject("FreshRig")->AddComponent<CameracController>();
   int freshRaised = 0;
-  fresh->OnChangeCameraState.AddListener([&](State) { ++freshRaised; });
+  fresh->OnChangeCameraState.AddListener(fresh, [&](State) { ++freshRaised; });
   EXPECT_EQ(fresh->currentState, State::INIT);
   fresh->SetCameraState(State::INIT);
   EXPECT_EQ(freshRaised, 0) << "INIT is already the state of a new rig";

@@ -12,10 +12,10 @@ namespace {
 struct InputTest : ::testing::Test {
   InputTest() {
     controller = ctx.CreateEmptyScene().CreateObject("Input")->AddComponent<InputController>();
-    controller->OnClickDown.AddListener([this] { heard.push_back("down"); });
-    controller->OnClickUp.AddListener([this] { heard.push_back("up"); });
-    controller->OnReset.AddListener([this] { heard.push_back("reset"); });
-    controller->OnTap.AddListener([this](engine::Vec3 p) {
+    controller->OnClickDown.AddListener(controller, [this] { heard.push_back("down"); });
+    controller->OnClickUp.AddListener(controller, [this] { heard.push_back("up"); });
+    controller->OnReset.AddListener(controller, [this] { heard.push_back("reset"); });
+    controller->OnTap.AddListener(controller, [this](engine::Vec3 p) {
       heard.push_back("tap " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)) + "," + std::to_string(int(p.z)));
     });
   }

@@ -81,7 +81,8 @@ TEST_F(Daily, EveryCountdownStepReportsTheDayAndTheText) {
   DailyReward& d = Start();
   At(0);
   std::vector<std::pair<int, std::string>> steps;
-  d.OnUpdateTime.AddListener([&](int day, const std::string& text) { steps.emplace_back(day, text); });
+  engine::Connection listening =
+      d.OnUpdateTime.AddListener([&](int day, const std::string& text) { steps.emplace_back(day, text); });
   At(kDay - 3725);
   ASSERT_EQ(steps.size(), 1u);
   EXPECT_EQ(steps[0].first, 1);

@@ -43,7 +43,7 @@ class GameClient : public ::testing::Test {
     settings->Set("leaderboardPublicCode", kPublicCode);
     ctx.Provide(std::move(settings));
     manager = scene.CreateObject("Leaderboard")->AddComponent<LeaderboardManager>();
-    manager->OnFinishDownloadScores.AddListener([this] { ++downloads; });
+    manager->OnFinishDownloadScores.AddListener(manager, [this] { ++downloads; });
   }
   void Added(const std::string& name, int score) {
     manager->AddScoreWithPipe(name, score);

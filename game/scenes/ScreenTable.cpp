@@ -1,0 +1,62 @@
+#include "game/core/ScreenTable.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/core/GameManager.h"
+#include "game/economy/LevelMenuController.h"
+#include "game/menus/MainMenuController.h"
+#include "game/play/GameOverController.h"
+#include "game/play/InGameController.h"
+#include "game/play/PauseController.h"
+#include "game/rewards/DailyRewardController.h"
+#include "game/rewards/RewardMenuController.h"
+#include "game/rewards/RollMenuController.h"
+#include "game/scenes/DailyRewardLayout.h"
+#include "game/scenes/GameOverLayout.h"
+#include "game/scenes/InGameLayout.h"
+#include "game/scenes/LevelMenuLayout.h"
+#include "game/scenes/MainMenuLayout.h"
+#include "game/scenes/PauseLayout.h"
+#include "game/scenes/RewardMenuLayout.h"
+#include "game/scenes/RewardScreenFields.h"
+#include "game/scenes/RollMenuLayout.h"
+
+using Json = nlohmann::json;
+
+namespace {
+template <class Controller>
+ScreenRow Screen(GameState state, Controller* (*build)(engine::SceneObject& panel),
+                 Controller* GameManager::*field = nullptr, Json (*fields)(const Controller&) = nullptr) {
+  ScreenRow row;
+  row.state = state;
+  row.build = [state, build](engine::SceneObject& panel) -> BasicController* {
+    Controller* controller = build(panel);
+    controller->controllerType = state;
+    return controller;
+  };
+  if (field)
+    row.keep = [field](GameManager& gameManager, engine::Scene& scene) {
+      gameManager.*field = scene.FindObjectOfType<Controller>();
+    };
+  if (fields)
+    row.fields = [fields](engine::Scene& scene) -> Json {
+      const Controller* controller = scene.FindObjectOfType<Controller>(true);
+      return controller ? fields(*controller) : Json();
+    };
+  return row;
+}
+}  // namespace
+
+const std::vector<ScreenRow>& ScreenTable() {
+  static const std::vector<ScreenRow> rows = {
+      Screen<MainMenuController>(GameState::MainMenu, BuildMainMenu, &GameManager::mainMenuController),
+      Screen<RewardMenuController>(GameState::Reward, BuildRewardMenu),
+      Screen<RollMenuController>(GameState::Roll, BuildRollMenu, nullptr, RollFields),
+      Screen<DailyRewardController>(GameState::DailyReward, BuildDailyReward, nullptr, DailyRewardFields),
+      Screen<LevelMenuController>(GameState::LevelMenu, BuildLevelMenu, &GameManager::levelMenuController),
+      Screen<InGameController>(GameState::InGame, BuildInGame, &GameManager::inGameController),
+      Screen<PauseController>(GameState::Pause, BuildPause, &GameManager::pauseController),
+      Screen<GameOverController>(GameState::GameOver, BuildGameOver, &GameManager::gameOverController),
+  };
+  return rows;
+}
