@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/GameManager.h"
+#include "game/core/UIManager.h"
 #include "game/economy/LevelMenuController.h"
 #include "game/menus/MainMenuController.h"
 #include "game/play/GameOverController.h"
@@ -39,8 +40,11 @@ ScreenRow Screen(GameState state, Controller* (*build)(engine::SceneObject& pane
       gameManager.*field = scene.FindObjectOfType<Controller>();
     };
   if (fields)
-    row.fields = [fields](engine::Scene& scene) -> Json {
-      const Controller* controller = scene.FindObjectOfType<Controller>(true);
+    row.fields = [state, fields](engine::Scene& scene) -> Json {
+      // Through the registry when there is one: a walk of the whole scene on every state request
+      // slows every driver down.
+      const Controller* controller = UIManager::HasInstance() ? UIManager::instance()->GetContoller<Controller>(state)
+                                                              : scene.FindObjectOfType<Controller>(true);
       return controller ? fields(*controller) : Json();
     };
   return row;
