@@ -30,7 +30,10 @@ void BM_DemoSceneWindowed(benchmark::State& state) {
     state.SkipWithError(("no window: " + error + " (run under xvfb-run)").c_str());
     return;
   }
-  window->SetVsync(false);
+  if (!window->SetVsync(false)) {
+    state.SkipWithError("vsync cannot be switched off: the frame times would be the display's");
+    return;
+  }
   {
     Context ctx;
     app::WindowSize size = window->DrawableSize();

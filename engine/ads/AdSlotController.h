@@ -28,7 +28,7 @@ class AdSlotController : public Component {
   // With an advertisement loaded: asks the service to show it, and returns the service's refusal
   // (the advertisement stays loaded) or an empty string. Without one: logs an error and returns
   // an empty string; nothing is shown and nothing will be called.
-  std::string RequestShow(std::function<void()> onReward);
+  [[nodiscard]] std::string RequestShow(std::function<void()> onReward);
 
   void OnDestroy() override;
 

@@ -47,7 +47,7 @@ class AdsService {
   virtual AdId Load(AdKind kind, const std::string& adUnit, LoadCallback onLoaded, const Object* owner = nullptr) = 0;
   // Shows a loaded advertisement, which is then used up. Returns why the request cannot be made
   // (nothing is shown and the advertisement stays loaded), or an empty string once it is taken.
-  virtual std::string Show(AdId ad, AdEvents events, const Object* owner = nullptr) = 0;
+  [[nodiscard]] virtual std::string Show(AdId ad, AdEvents events, const Object* owner = nullptr) = 0;
   // Forgets an advertisement that is loading or loaded: its answer never comes. One that is on
   // the screen is not affected.
   virtual void Destroy(AdId ad) = 0;

@@ -64,7 +64,7 @@ class BuiltInAdsProvider : public AdsService {
   void Configure(const AdsConfiguration& configuration) override;
   void Initialize(InitializationCallback onComplete, const Object* owner = nullptr) override;
   AdId Load(AdKind kind, const std::string& adUnit, LoadCallback onLoaded, const Object* owner = nullptr) override;
-  std::string Show(AdId ad, AdEvents events, const Object* owner = nullptr) override;
+  [[nodiscard]] std::string Show(AdId ad, AdEvents events, const Object* owner = nullptr) override;
   void Destroy(AdId ad) override;
 
  private:

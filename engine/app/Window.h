@@ -21,7 +21,7 @@ class Window {
 
   // A size of 0 x 0 opens the default size fitted to the desktop. Null, with `error`, when no
   // window or no OpenGL 3.3 context can be had.
-  static std::unique_ptr<Window> Open(const std::string& title, WindowSize size, std::string& error);
+  [[nodiscard]] static std::unique_ptr<Window> Open(const std::string& title, WindowSize size, std::string& error);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -30,7 +30,7 @@ class Window {
   float Dpi() const;
   int RefreshRate() const;  // of the window's display, Hz (60 when it is not known)
   // True when the driver accepted the change.
-  bool SetVsync(bool on);
+  [[nodiscard]] bool SetVsync(bool on);
   void Swap();
   SDL_Window* Handle() const { return window_; }
 

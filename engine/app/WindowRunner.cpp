@@ -94,7 +94,8 @@ void WindowRunner::ApplyFrameRate() {
   int target = ctx_.GetTime().TargetFrameRate();
   if (target == vsyncFor_) return;
   vsyncFor_ = target;
-  window_->SetVsync(target <= 0);
+  // Without vsync the pacer still keeps the frame rate.
+  if (!window_->SetVsync(target <= 0)) ctx_.GetLog().Warning("the window cannot switch its vsync");
 }
 
 void WindowRunner::TakeScreenshot() {

@@ -32,7 +32,7 @@ class WindowRunner {
   using EventHandler = std::function<void(const SDL_Event&)>;
 
   // Null, with `error`, when no window can be opened.
-  static std::unique_ptr<WindowRunner> Open(Context& ctx, WindowOptions options, std::string& error);
+  [[nodiscard]] static std::unique_ptr<WindowRunner> Open(Context& ctx, WindowOptions options, std::string& error);
   // Gives the context null drawing and sound backends before the window closes.
   ~WindowRunner();
   WindowRunner(const WindowRunner&) = delete;

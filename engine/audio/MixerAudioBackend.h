@@ -16,7 +16,7 @@ namespace engine::audio {
 class MixerAudioBackend : public AudioBackend {
  public:
   // Null (with `error` filled) when no sound device can be opened.
-  static std::unique_ptr<MixerAudioBackend> Open(std::string& error);
+  [[nodiscard]] static std::unique_ptr<MixerAudioBackend> Open(std::string& error);
   ~MixerAudioBackend() override;
   MixerAudioBackend(const MixerAudioBackend&) = delete;
   MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/automation/EngineCommands.h"
 
 #include <cmath>
@@ -16,11 +18,39 @@ constexpr int kDragFrames = 10;
 constexpr float kDragOvershootPixels = 4;  // past the track's end, so the end value is met exactly
 constexpr double kMostClockSeconds = 1000 * 366 * 86400.0;
 
-Vec2 Point(const Json& request) { return {request.at("x").get<float>(), request.at("y").get<float>()}; }
+constexpr double kMaxPixels = 1e6;
+constexpr double kMaxFrames = 1e7;
+constexpr double kMaxStepSeconds = 1e6;
+
+const Json& Field(const Json& request, const char* key) {
+  if (!request.contains(key)) throw Failure(std::string("the request needs \"") + key + "\"");
+  return request[key];
+}
+
+// A number within [lo, hi]; anything else is refused before it is converted.
+double Number(const Json& request, const char* key, double lo, double hi) {
+  const Json& v = Field(request, key);
+  if (!v.is_number()) throw Failure(std::string("\"") + key + "\" must be a number");
+  const double d = v.get<double>();
+  if (!(d >= lo && d <= hi))
+    throw Failure(std::string("\"") + key + "\" is out of range (" + std::to_string(lo) + " to " + std::to_string(hi) + ")");
+  return d;
+}
+
+std::string String(const Json& request, const char* key) {
+  const Json& v = Field(request, key);
+  if (!v.is_string()) throw Failure(std::string("\"") + key + "\" must be a string");
+  return v.get<std::string>();
+}
+
+Vec2 Point(const Json& request) {
+  return {static_cast<float>(Number(request, "x", -kMaxPixels, kMaxPixels)),
+          static_cast<float>(Number(request, "y", -kMaxPixels, kMaxPixels))};
+}
 
 Json PointJson(Vec2 p) { return Json::array({p.x, p.y}); }
 
-std::string Name(const Json& request) { return request.at("name").get<std::string>(); }
+std::string Name(const Json& request) { return String(request, "name"); }
 
 ui::EventSystem* Events(Context& context) {
   return context.ActiveScene() ? ui::EventSystem::Current(*context.ActiveScene()) : nullptr;
@@ -49,13 +79,11 @@ Vec2 CentreOf(const ui::Selectable& control) {
 
 Json Step(Server& server, const Json& request) {
   if (request.contains("frames")) {
-    int frames = request["frames"].get<int>();
-    if (frames < 0) throw Failure("frames must not be negative");
-    for (int i = 0; i < frames; ++i) server.RunFrame();
+    const double frames = Number(request, "frames", 0, kMaxFrames);
+    if (frames != std::floor(frames)) throw Failure("\"frames\" must be a whole number");
+    for (long i = 0; i < static_cast<long>(frames); ++i) server.RunFrame();
   } else {
-    double seconds = request.at("seconds").get<double>();
-    if (!(seconds >= 0)) throw Failure("seconds must not be negative");
-    server.Step(seconds);
+    server.Step(Number(request, "seconds", 0, kMaxStepSeconds));
   }
   const Time& time = server.GetContext().GetTime();
   return {{"time", time.UnscaledNow()}, {"gameTime", time.Now()}, {"frame", time.FrameCount()}};
@@ -76,7 +104,7 @@ Json TapAt(Server& server, const Json& request) {
 }
 
 Json Type(Server& server, const Json& request) {
-  std::string text = request.at("text").get<std::string>();
+  std::string text = String(request, "text");
   auto& field = static_cast<ui::InputField&>(ResolveControl(
       server.GetContext(), Name(request), "input field", [](SceneObject& o) { return o.GetComponent<ui::InputField>(); }));
   if (field.readOnly) throw Failure("not interactable: " + field.GetObject().Path() + " is read-only");
@@ -94,7 +122,7 @@ Json Type(Server& server, const Json& request) {
 }
 
 Json Drag(Server& server, const Json& request) {
-  float value = request.at("value").get<float>();
+  const auto value = static_cast<float>(Number(request, "value", -1e9, 1e9));
   auto& slider = static_cast<ui::Slider&>(ResolveControl(
       server.GetContext(), Name(request), "slider", [](SceneObject& o) { return o.GetComponent<ui::Slider>(); }));
   Ref<ui::Slider> alive(&slider);
@@ -135,11 +163,7 @@ Json TextOf(Server& server, const Json& request) {
 Json MoveClock(Server& server, const Json& request) {
   auto* clock = dynamic_cast<AdjustableClock*>(&server.GetContext().GetClock());
   if (!clock) throw Failure("this run's clock cannot be moved");
-  const Json& advance = request.contains("advance") ? request["advance"] : Json();
-  if (!advance.is_number()) throw Failure("clock needs \"advance\": seconds");
-  const double seconds = advance.get<double>();
-  if (!(std::abs(seconds) <= kMostClockSeconds)) throw Failure("advance must lie within 1000 years");
-  clock->Advance(seconds);
+  clock->Advance(Number(request, "advance", -kMostClockSeconds, kMostClockSeconds));
   return {{"now", clock->Now().ToIso()}};
 }
 

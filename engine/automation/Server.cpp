@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/automation/Server.h"
 
 #include "engine/automation/EngineCommands.h"
@@ -5,6 +7,17 @@
 namespace engine::automation {
 namespace {
 Json Error(const std::string& reason) { return {{"ok", false}, {"error", reason}}; }
+
+// The parser's own account of the fault (where, and the bytes it last read), kept short.
+std::string NotJson(const std::string& line) {
+  constexpr std::size_t kMaxReasonBytes = 300;
+  try {
+    const Json parsed = Json::parse(line);
+  } catch (const Json::exception& e) {  // a parse error, or a number too large for a double
+    return ("the request is not JSON: " + std::string(e.what())).substr(0, kMaxReasonBytes);
+  }
+  return "the request is not JSON";
+}
 }  // namespace
 
 Server::Server(Context& context, FrameRunner runFrame) : context_(context), runFrame_(std::move(runFrame)) {
@@ -16,9 +29,20 @@ void Server::AddCommand(const std::string& name, Command command) { commands_[na
 void Server::AddState(StateProvider provider) { state_.push_back(std::move(provider)); }
 
 std::string Server::Handle(const std::string& line) {
-  Json request = Json::parse(line, nullptr, false);
-  if (request.is_discarded()) return Error("the request is not JSON: " + line).dump();
-  return HandleRequest(request).dump();
+  Json answer;
+  if (line.size() > kMaxRequestBytes) {
+    answer = Error(TooLong());
+  } else {
+    Json request = Json::parse(line, nullptr, false);
+    answer = request.is_discarded() ? Error(NotJson(line)) : HandleRequest(request);
+  }
+  // Text that is not UTF-8 (a name from a data file, bytes quoted by an error) is shown with
+  // replacement characters, so the answer is always valid JSON.
+  return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string Server::TooLong() {
+  return "the request is longer than " + std::to_string(kMaxRequestBytes) + " bytes";
 }
 
 Json Server::HandleRequest(const Json& request) {
@@ -36,6 +60,8 @@ Json Server::HandleRequest(const Json& request) {
     return Error(f.what());
   } catch (const Json::exception& e) {
     return Error("bad \"" + name + "\" request: " + e.what());
+  } catch (const std::exception& e) {
+    return Error("\"" + name + "\" failed: " + e.what());
   }
 }
 

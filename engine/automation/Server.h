@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Context.h"
 
@@ -39,8 +39,11 @@ class Server {
   void AddCommand(const std::string& name, Command command);
   void AddState(StateProvider provider);
 
-  // One request line to one answer line (without the line break).
+  // One request line to one answer line (without the line break): valid JSON whatever the line.
   std::string Handle(const std::string& line);
+  static constexpr std::size_t kMaxRequestBytes = 1u << 20;
+  // The error answered for a line over kMaxRequestBytes.
+  static std::string TooLong();
   Json HandleRequest(const Json& request);
 
   Context& GetContext() const { return context_; }

@@ -65,6 +65,12 @@ class Context {
     auto it = services_.find(std::type_index(typeid(T)));
     return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
   }
+  // The service of type T, made on first use: state that lasts as long as this run.
+  template <class T>
+  T& Service() {
+    if (T* found = Find<T>()) return *found;
+    return Provide(std::make_unique<T>());
+  }
 
   HookId AddHook(FramePhase phase, std::function<void()> hook);
   void RemoveHook(HookId id);
@@ -75,6 +81,8 @@ class Context {
   Scene& LoadScene(int index);          // now
   void RequestLoadScene(int index);     // at the end of this frame
   Scene* ActiveScene() const { return active_.get(); }
+  // The active scene, or the persistent one while there is none.
+  Scene& CurrentScene() { return active_ ? *active_ : *persistent_; }
   Scene& PersistentScene() { return *persistent_; }
   // An empty active scene, for tests and tools.
   Scene& CreateEmptyScene(std::string name = "Empty");

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/Context.h"
+#include "engine/core/Redact.h"
 
 namespace engine {
 namespace {
@@ -16,10 +17,18 @@ const char* LevelName(LogLevel level) {
 }
 }  // namespace
 
-void Log::Write(LogLevel level, const std::string& message) {
+void Log::Write(LogLevel level, const std::string& text) {
+  const std::string message = Redact(text, secrets_);
   if (capturing_) captured_.push_back({level, message});
   for (auto& sink : sinks_) sink({level, message});
   if (!quiet_ && level >= printLevel_) std::fprintf(stderr, "[%s] %s\n", LevelName(level), message.c_str());
+}
+
+void Log::AddSecret(const std::string& secret) {
+  if (secret.empty()) return;
+  for (const std::string& known : secrets_)
+    if (known == secret) return;
+  secrets_.push_back(secret);
 }
 
 bool Log::Contains(LogLevel level, const std::string& text) const {

@@ -1,5 +1,6 @@
 #pragma once
-// The engine's log: levels, a sink to standard error, and capture for tests.
+// The engine's log: levels, a sink to standard error, and capture for tests. Secrets it has been
+// told of are replaced by a mark in every entry, wherever the entry goes.
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ class Log {
   void ClearCaptured() { captured_.clear(); }
 
   void AddSink(Sink sink) { sinks_.push_back(std::move(sink)); }
+  void AddSecret(const std::string& secret);
 
  private:
   LogLevel printLevel_ = LogLevel::Info;
@@ -40,6 +42,7 @@ class Log {
   bool capturing_ = false;
   std::vector<LogEntry> captured_;
   std::vector<Sink> sinks_;
+  std::vector<std::string> secrets_;
 };
 
 // Writes to the current context's log, or to standard error when no context runs.

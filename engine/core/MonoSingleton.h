@@ -5,7 +5,11 @@
 // scenes; otherwise a temporary object "Temp Instance of T" carrying a new T (with a warning).
 // The instance found is initialised once (Init). A class without an Awake of its own registers
 // itself at creation: a newcomer when another live instance is registered destroys its whole
-// object instead. At quit the registration is forgotten; it does not outlive its scene.
+// object instead. At quit the registration is forgotten; it does not outlive its scene. The
+// registration belongs to the application context, so two runs in one process never share it.
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -13,12 +17,21 @@
 
 namespace engine {
 
+// The singletons registered in one application context, by class.
+class SingletonRegistry {
+ public:
+  Ref<Component>& Of(std::type_index type) { return instances_[type]; }
+
+ private:
+  std::unordered_map<std::type_index, Ref<Component>> instances_;
+};
+
 template <class T>
 class MonoSingleton : public Component {
  public:
   static T* instance() {
-    if (T* registered = registered_.Get()) return registered;
     Context* context = Context::Current();
+    if (T* registered = Registered(context)) return registered;
     Scene* scene = context ? context->ActiveScene() : nullptr;
     T* found = scene ? scene->FindObjectOfType<T>() : nullptr;
     if (!found && context) found = context->PersistentScene().FindObjectOfType<T>();
@@ -30,11 +43,11 @@ class MonoSingleton : public Component {
         return nullptr;
       }
     }
-    registered_ = found;
+    Registration(*context) = found;
     found->DoInitialize();
     return found;
   }
-  static bool HasInstance() { return static_cast<bool>(registered_); }
+  static bool HasInstance() { return Registered(Context::Current()) != nullptr; }
 
   // One-time set-up of the instance.
   virtual void Init() {}
@@ -46,19 +59,25 @@ class MonoSingleton : public Component {
 
  protected:
   void Awake() override {
-    T* current = registered_.Get();
+    T* current = Registered(&GetContext());
     if (current && current != this) {
       GetScene().Destroy(&GetObject());
       return;
     }
-    registered_ = static_cast<T*>(this);
+    Registration(GetContext()) = static_cast<Component*>(this);
     DoInitialize();
   }
 
  private:
-  void OnQuitInternal() override { registered_.Reset(); }
+  void OnQuitInternal() override { Registration(GetContext()).Reset(); }
 
-  static inline Ref<T> registered_;
+  static Ref<Component>& Registration(Context& context) {
+    return context.Service<SingletonRegistry>().Of(std::type_index(typeid(T)));
+  }
+  static T* Registered(Context* context) {
+    return context ? static_cast<T*>(Registration(*context).Get()) : nullptr;
+  }
+
   bool _isInitialized = false;
 };
 

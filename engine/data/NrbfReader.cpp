@@ -301,7 +301,9 @@ class Parser {
 
   std::shared_ptr<const ClassMetadata> ReadClassInfo(RecordType type) {
     auto meta = std::make_shared<ClassMetadata>();
+    const std::size_t nameAt = in_.Pos();
     meta->name = in_.String("class name");
+    if (meta->name.empty()) Fail(nameAt, "a class record with an empty name");  // no writer makes one
     const std::size_t countAt = in_.Pos();
     std::int32_t count = in_.I32("member count");
     if (count < 0) Fail(countAt, "member count " + Num(count) + " is negative");

@@ -11,7 +11,7 @@
 
 namespace engine::data {
 
-struct ReadResult {
+struct [[nodiscard]] ReadResult {
   Graph graph;
   std::string error;            // empty on success
   std::size_t errorOffset = 0;  // byte of the fault

@@ -10,7 +10,7 @@
 
 namespace engine::data {
 
-struct WriteResult {
+struct [[nodiscard]] WriteResult {
   std::string bytes;
   std::string error;  // empty on success: what in the graph cannot be written
   bool Ok() const { return error.empty(); }

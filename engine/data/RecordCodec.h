@@ -19,7 +19,7 @@ Graph ToGraph(const T& record, const std::string& library) {
 
 // An error text, empty on success; `out` changes only on success.
 template <Described T>
-std::string FromGraph(const Graph& graph, T& out) {
+[[nodiscard]] std::string FromGraph(const Graph& graph, T& out) {
   const ClassObject* root = graph.RootClass();
   if (!root) return "the root object is not a class instance";
   T decoded = out;
@@ -36,7 +36,7 @@ WriteResult Serialize(const T& record, const std::string& library) {
 // An error text ("byte 42: ..." for a malformed message), empty on success; `out` changes only
 // on success.
 template <Described T>
-std::string Deserialize(std::string_view bytes, T& out) {
+[[nodiscard]] std::string Deserialize(std::string_view bytes, T& out) {
   ReadResult read = ReadMessage(bytes);
   if (!read.Ok()) return read.Describe();
   return FromGraph(read.graph, out);

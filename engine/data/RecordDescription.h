@@ -108,7 +108,7 @@ struct FieldCodec<F> {
   static PrimitiveType Primitive() { return *PrimitiveOf(Value{std::in_place_type<F>}); }
   static MemberType Type(const std::string&) { return MemberType::Of(Primitive()); }
   static Value Encode(const F& v, EncodeTarget&) { return Value{std::in_place_type<F>, v}; }
-  static std::string Decode(const Value& v, const Graph& graph, F& out) {
+  [[nodiscard]] static std::string Decode(const Value& v, const Graph& graph, F& out) {
     if (const F* p = std::get_if<F>(&v)) {
       out = *p;
       return {};
@@ -124,7 +124,7 @@ struct FieldCodec<std::optional<std::string>> {
     if (!v) return Null{};
     return target.graph.Add(*v);
   }
-  static std::string Decode(const Value& v, const Graph& graph, std::optional<std::string>& out) {
+  [[nodiscard]] static std::string Decode(const Value& v, const Graph& graph, std::optional<std::string>& out) {
     if (std::holds_alternative<Null>(v)) {
       out.reset();
       return {};
@@ -142,7 +142,7 @@ template <>
 struct FieldCodec<std::string> {
   static MemberType Type(const std::string& library) { return FieldCodec<std::optional<std::string>>::Type(library); }
   static Value Encode(const std::string& v, EncodeTarget& target) { return target.graph.Add(v); }
-  static std::string Decode(const Value& v, const Graph& graph, std::string& out) {
+  [[nodiscard]] static std::string Decode(const Value& v, const Graph& graph, std::string& out) {
     std::optional<std::string> s;
     std::string error = FieldCodec<std::optional<std::string>>::Decode(v, graph, s);
     if (error.empty()) out = s.value_or("");
@@ -156,7 +156,7 @@ struct FieldCodec<F> {
     return {BinaryType::Class, PrimitiveType::Null, F::Description().ClassName(), library};
   }
   static Value Encode(const F& v, EncodeTarget& target) { return F::Description().Encode(v, target); }
-  static std::string Decode(const Value& v, const Graph& graph, F& out) {
+  [[nodiscard]] static std::string Decode(const Value& v, const Graph& graph, F& out) {
     if (const auto* ref = std::get_if<ObjectRef>(&v))
       if (const ClassObject* c = graph.FindClass(ref->id)) return F::Description().Decode(*c, graph, out);
     return "holds " + DescribeValue(v, graph) + ", not a " + F::Description().ClassName();

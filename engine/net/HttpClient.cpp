@@ -2,7 +2,13 @@
 
 #include <curl/curl.h>
 
+#include <optional>
+
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
+
+#include "engine/platform/Settings.h"
 
 namespace engine::net {
 namespace {
@@ -14,6 +20,20 @@ void InitCurlOnce() {
 
 CURLM* Multi(void* m) { return static_cast<CURLM*>(m); }
 
+// The positive number a setting holds; none when it is empty or holds anything else.
+std::optional<double> PositiveNumber(const Settings& settings, const char* key) {
+  const std::string& text = settings.Get(key);
+  if (text.empty()) return std::nullopt;
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || !(value > 0) || value > 86400) return std::nullopt;
+  return value;
+}
+
+long Milliseconds(double seconds) { return static_cast<long>(seconds * 1000 + 0.5); }
+
+const std::string kTooLarge = "the reply is larger than " + std::to_string(HttpClient::kMaxBodyBytes >> 20) + " MiB";
+
 }  // namespace
 
 struct HttpClient::Request {
@@ -21,7 +41,8 @@ struct HttpClient::Request {
   Callback onDone;
   std::weak_ptr<const bool> owner;
   bool hasOwner = false;
-  int frame = 0;  // frame in which it was started
+  std::string url;
+  int frame = 0;  // frame in which it was asked for
   bool finished = false;
   bool tooLarge = false;
   HttpResult result;
@@ -34,9 +55,21 @@ struct HttpClient::Request {
   }
 };
 
-HttpClient::HttpClient(Context& context) : context_(context) {
+HttpLimits HttpLimits::FromSettings(const Settings* settings) {
+  HttpLimits limits;
+  if (!settings) return limits;
+  if (auto s = PositiveNumber(*settings, "webConnectTimeoutSeconds")) limits.connectTimeoutMs = Milliseconds(*s);
+  if (auto s = PositiveNumber(*settings, "webTimeoutSeconds")) limits.totalTimeoutMs = Milliseconds(*s);
+  if (auto s = PositiveNumber(*settings, "webLowSpeedSeconds")) limits.lowSpeedSeconds = std::max(1L, std::lround(*s));
+  if (auto n = PositiveNumber(*settings, "webMaxRequests")) limits.maxInFlight = std::clamp<std::size_t>(std::size_t(*n), 1, 64);
+  return limits;
+}
+
+HttpClient::HttpClient(Context& context, HttpLimits limits) : context_(context), limits_(limits) {
   InitCurlOnce();
   multi_ = curl_multi_init();
+  // Finished connections are not kept beyond the bound either.
+  curl_multi_setopt(Multi(multi_), CURLMOPT_MAXCONNECTS, static_cast<long>(limits_.maxInFlight));
   hook_ = context_.AddHook(FramePhase::Deliver, [this] { Poll(); });
 }
 
@@ -48,28 +81,35 @@ HttpClient::~HttpClient() {
 
 HttpClient& HttpClient::In(Context& context) {
   if (auto* client = context.Find<HttpClient>()) return *client;
-  return context.Provide(std::make_unique<HttpClient>(context));
+  return context.Provide(std::make_unique<HttpClient>(context, HttpLimits::FromSettings(context.Find<Settings>())));
 }
 
 RequestId HttpClient::Get(const std::string& url, Callback onDone, const Object* owner) {
   auto request = std::make_unique<Request>();
   request->onDone = std::move(onDone);
+  request->url = url;
   request->frame = context_.GetTime().FrameCount();
   if (owner) {
     request->owner = owner->LifeToken();
     request->hasOwner = true;
   }
   const RequestId id = ++nextId_;
-  CURL* easy = curl_easy_init();
-  Request* r = request.get();
+  Request& r = *request;
   requests_.emplace(id, std::move(request));
+  if (inFlight_ < limits_.maxInFlight) Start(r);
+  else waiting_.push_back(id);
+  return id;
+}
+
+void HttpClient::Start(Request& r) {
+  CURL* easy = curl_easy_init();
   if (!easy) {
-    r->finished = true;
-    r->result.error = "cannot create a transfer";
-    return id;
+    r.finished = true;
+    r.result.error = "cannot create a transfer";
+    return;
   }
-  r->easy = easy;
-  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+  r.easy = easy;
+  curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
   curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
@@ -78,6 +118,11 @@ RequestId HttpClient::Get(const std::string& url, Callback onDone, const Object*
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(easy, CURLOPT_USERAGENT, "Quorvella");
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs);
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, limits_.totalTimeoutMs);
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, limits_.lowSpeedBytesPerSecond);
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, limits_.lowSpeedSeconds);
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, +[](char* data, std::size_t size, std::size_t count, void* user) {
     auto* request = static_cast<Request*>(user);
     const std::size_t n = size * count;
@@ -88,14 +133,26 @@ RequestId HttpClient::Get(const std::string& url, Callback onDone, const Object*
     request->result.body.append(data, n);
     return n;
   });
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, r);
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r->errorText);
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, r);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r);
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r.errorText);
+  curl_easy_setopt(easy, CURLOPT_PRIVATE, &r);
   if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
-    r->finished = true;
-    r->result.error = "cannot start the transfer";
+    curl_easy_cleanup(easy);
+    r.easy = nullptr;
+    r.finished = true;
+    r.result.error = "cannot start the transfer";
+    return;
   }
-  return id;
+  ++inFlight_;
+}
+
+void HttpClient::StartWaiting() {
+  while (inFlight_ < limits_.maxInFlight && !waiting_.empty()) {
+    const RequestId id = waiting_.front();
+    waiting_.pop_front();
+    auto it = requests_.find(id);
+    if (it != requests_.end()) Start(*it->second);
+  }
 }
 
 void HttpClient::Cancel(RequestId id) {
@@ -104,8 +161,10 @@ void HttpClient::Cancel(RequestId id) {
   if (CURL* easy = it->second->easy) {
     curl_multi_remove_handle(Multi(multi_), easy);
     curl_easy_cleanup(easy);
+    --inFlight_;
   }
   requests_.erase(it);
+  std::erase(waiting_, id);
 }
 
 void HttpClient::CancelAll() {
@@ -119,7 +178,9 @@ void HttpClient::Poll() {
   for (const auto& [id, request] : requests_)
     if (request->OwnerGone()) orphans.push_back(id);
   for (RequestId id : orphans) Cancel(id);
+  StartWaiting();
   Transfer();
+  StartWaiting();
   Deliver();
 }
 
@@ -137,8 +198,9 @@ void HttpClient::Finish(void* easyHandle, int code) {
   curl_easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&r));
   curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r->result.status);
   const auto result = static_cast<CURLcode>(code);
-  if (r->tooLarge) {
-    r->result.error = "the reply is larger than " + std::to_string(kMaxBodyBytes) + " bytes";
+  if (r->tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+    r->result.error = kTooLarge;
+    r->result.body.clear();  // never used cut short
   } else if (result != CURLE_OK) {
     r->result.error = r->errorText[0] ? r->errorText : curl_easy_strerror(result);
   } else if (r->result.status >= 400) {
@@ -148,6 +210,7 @@ void HttpClient::Finish(void* easyHandle, int code) {
   curl_easy_cleanup(easy);
   r->easy = nullptr;
   r->finished = true;
+  --inFlight_;
 }
 
 void HttpClient::Deliver() {

@@ -5,9 +5,15 @@
 // as text and an error report. Requests still running when the client goes (at quit, with its
 // context) are cancelled without a call.
 //
+// No server can hold a request for good: each has a connect timeout, a total timeout and a
+// low-speed limit, and only a few run at once (the others wait their turn without a socket).
+// A timed-out request is an error like any other. A reply over the size cap is an error with an
+// empty body.
+//
 //   auto& http = engine::net::HttpClient::In(ctx);
 //   http.Get("http://127.0.0.1:8080/x", [](const engine::net::HttpResult& r) { ... }, this);
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +21,10 @@
 
 #include "engine/core/Context.h"
 #include "engine/core/Object.h"
+
+namespace engine {
+class Settings;
+}
 
 namespace engine::net {
 
@@ -28,16 +38,28 @@ struct HttpResult {
 
 using RequestId = std::uint64_t;
 
+struct HttpLimits {
+  long connectTimeoutMs = 10000;
+  long totalTimeoutMs = 30000;  // from the start of the transfer, connecting included
+  long lowSpeedBytesPerSecond = 16;
+  long lowSpeedSeconds = 10;  // a transfer slower than the limit this long is abandoned
+  std::size_t maxInFlight = 8;
+
+  // The defaults, changed by the settings webConnectTimeoutSeconds, webTimeoutSeconds,
+  // webLowSpeedSeconds and webMaxRequests where they hold a positive number.
+  static HttpLimits FromSettings(const Settings* settings);
+};
+
 class HttpClient {
  public:
   using Callback = std::function<void(const HttpResult&)>;
 
-  explicit HttpClient(Context& context);
+  explicit HttpClient(Context& context, HttpLimits limits = {});
   ~HttpClient();
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
-  // The context's client, provided on first use.
+  // The context's client, provided on first use with the limits of the context's settings.
   static HttpClient& In(Context& context);
 
   // Starts a GET of `url`. With an owner, the request ends without a call once the owner is
@@ -46,7 +68,10 @@ class HttpClient {
   void Cancel(RequestId id);
   void CancelAll();
   bool IsPending(RequestId id) const;
+  // Requests not yet delivered: running, waiting for a slot, or finished this frame.
   std::size_t PendingCount() const { return requests_.size(); }
+  std::size_t InFlightCount() const { return inFlight_; }
+  const HttpLimits& Limits() const { return limits_; }
 
   // Advances the transfers and delivers the finished ones (the Deliver hook calls it).
   void Poll();
@@ -55,15 +80,20 @@ class HttpClient {
 
  private:
   struct Request;
+  void Start(Request& request);
+  void StartWaiting();
   void Transfer();
   void Finish(void* easy, int code);
   void Deliver();
 
   Context& context_;
+  HttpLimits limits_;
   HookId hook_;
   void* multi_;
   RequestId nextId_ = 0;
   std::map<RequestId, std::unique_ptr<Request>> requests_;
+  std::deque<RequestId> waiting_;  // in the order asked; cancelled ones are skipped
+  std::size_t inFlight_ = 0;
 };
 
 }  // namespace engine::net

@@ -11,10 +11,10 @@ namespace engine::files {
 bool Exists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 // Creates the directory and any missing parents; true when it exists afterwards.
-bool CreateDirectories(const std::string& path);
+[[nodiscard]] bool CreateDirectories(const std::string& path);
 std::optional<std::string> Read(const std::string& path);
 // Returns an error text, empty on success.
-std::string WriteAtomically(const std::string& path, std::string_view bytes);
+[[nodiscard]] std::string WriteAtomically(const std::string& path, std::string_view bytes);
 
 // Writes `bytes` to a new temporary file beside `path` (".NAME.XXXXXX"), flushed to disk; its
 // path goes to `temporary`. Returns an error text, empty on success (nothing is left then).

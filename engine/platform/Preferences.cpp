@@ -68,7 +68,8 @@ void Preferences::Store() {
   // Named capture: clang 14 cannot capture a structured binding.
   for (auto& [key, v] : values_) std::visit([&json, &name = key](auto&& x) { json[name] = x; }, v);
   auto slash = path_.find_last_of('/');
-  if (slash != std::string::npos) files::CreateDirectories(path_.substr(0, slash));
+  if (slash != std::string::npos && !files::CreateDirectories(path_.substr(0, slash)))
+    LogError("preferences: cannot make the directory of " + path_);
   if (auto err = files::WriteAtomically(path_, json.dump(2) + "\n"); !err.empty()) LogError("preferences: " + err);
 }
 

@@ -25,6 +25,10 @@ const std::vector<SettingInfo>& Settings::Known() {
       {"adUnitInterstitial", "quorvella-interstitial", false, "ad unit of the interstitial"},
       {"adTestDevice", "5F3A9C1E7B2D4068A1C3E5F70B9D2E4C", false, "test-device identifier (32 hex digits)"},
       {"adsMode", "fill", false, "built-in ads provider: fill, fail or never"},
+      {"webConnectTimeoutSeconds", "10", false, "seconds a web request may take to connect"},
+      {"webTimeoutSeconds", "30", false, "seconds a web request may take in all"},
+      {"webLowSpeedSeconds", "10", false, "seconds a web request may stay under 16 bytes a second"},
+      {"webMaxRequests", "8", false, "web requests running at once (others wait their turn)"},
   };
   return known;
 }
@@ -42,26 +46,30 @@ std::string Settings::EnvironmentName(const std::string& key) {
   return out;
 }
 
+Settings Settings::Parse(const std::string& text, const std::string& source) {
+  Settings settings;
+  auto json = nlohmann::json::parse(text, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    LogError("settings file " + source + " is not a JSON object; using the defaults");
+    return settings;
+  }
+  for (auto& [key, v] : json.items()) {
+    if (!settings.values_.count(key)) {
+      LogWarning("settings file " + source + ": unknown setting \"" + key + "\"");
+      continue;
+    }
+    if (!v.is_string()) {
+      LogWarning("settings file " + source + ": \"" + key + "\" must be a string");
+      continue;
+    }
+    settings.values_[key] = v.get<std::string>();
+  }
+  return settings;
+}
+
 Settings Settings::Load(const std::string& filePath) {
   Settings settings;
-  if (auto text = files::Read(filePath)) {
-    auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-      LogError("settings file " + filePath + " is not a JSON object; using the defaults");
-    } else {
-      for (auto& [key, v] : json.items()) {
-        if (!settings.values_.count(key)) {
-          LogWarning("settings file " + filePath + ": unknown setting \"" + key + "\"");
-          continue;
-        }
-        if (!v.is_string()) {
-          LogWarning("settings file " + filePath + ": \"" + key + "\" must be a string");
-          continue;
-        }
-        settings.values_[key] = v.get<std::string>();
-      }
-    }
-  }
+  if (auto text = files::Read(filePath)) settings = Parse(*text, filePath);
   for (const auto& s : Known())
     if (const char* env = std::getenv(EnvironmentName(s.key).c_str())) settings.values_[s.key] = env;
   return settings;

@@ -22,6 +22,8 @@ class Settings {
   Settings();
   // Defaults, then the file (when it exists), then the environment.
   static Settings Load(const std::string& filePath);
+  // Defaults, then the settings in `text` (a JSON object of strings); `source` names it in warnings.
+  static Settings Parse(const std::string& text, const std::string& source);
 
   const std::string& Get(const std::string& key) const;
   void Set(const std::string& key, std::string value);

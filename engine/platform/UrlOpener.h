@@ -9,18 +9,18 @@ namespace engine {
 class UrlOpener {
  public:
   virtual ~UrlOpener() = default;
-  virtual bool Open(const std::string& url) = 0;
+  [[nodiscard]] virtual bool Open(const std::string& url) = 0;
 };
 
 class DesktopUrlOpener final : public UrlOpener {
  public:
-  bool Open(const std::string& url) override;
+  [[nodiscard]] bool Open(const std::string& url) override;
 };
 
 // Headless runs and tests: remembers the addresses instead of opening them.
 class RecordingUrlOpener final : public UrlOpener {
  public:
-  bool Open(const std::string& url) override {
+  [[nodiscard]] bool Open(const std::string& url) override {
     opened.push_back(url);
     return true;
   }

@@ -9,6 +9,6 @@ namespace engine::render {
 // Null when the file is missing or not an image.
 TexturePtr LoadImageFile(const std::string& file);
 // Returns an error text, empty on success.
-std::string WritePngFile(const std::string& file, const Texture& image);
+[[nodiscard]] std::string WritePngFile(const std::string& file, const Texture& image);
 
 }  // namespace engine::render

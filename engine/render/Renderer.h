@@ -35,7 +35,7 @@ class Renderer {
   // Draws the scene as it stands now and reads it back; null when the backend draws no pixels.
   TexturePtr Capture();
   // Writes Capture() as a PNG file; returns an error text, empty on success.
-  std::string SaveScreenshot(const std::string& path);
+  [[nodiscard]] std::string SaveScreenshot(const std::string& path);
 
   const RenderFrame& Frame() const { return frame_; }
   RenderBackend& Backend() { return *backend_; }

@@ -57,6 +57,17 @@ std::vector<SceneObject*> EventSystem::RaycastAll(Vec2 screen) const {
   return hits;
 }
 
+std::vector<SceneObject*> EventSystem::Raycast(const Component& canvas, Vec2 screen) const {
+  std::vector<SceneObject*> hits;
+  for (SceneObject* hit : RaycastAll(screen))
+    for (const SceneObject* o = hit; o; o = o->Parent())
+      if (o == &canvas.GetObject()) {
+        hits.push_back(hit);
+        break;
+      }
+  return hits;
+}
+
 bool EventSystem::IsPointerOverGameObject() const {
   return !RaycastAll(input::Input::Of(GetContext()).MousePosition()).empty();
 }

@@ -29,6 +29,8 @@ class EventSystem final : public Component {
 
   // The objects of the graphics under `screen` that catch touches, top-most first.
   std::vector<SceneObject*> RaycastAll(Vec2 screen) const;
+  // The same, of the graphics under `canvas` only (that canvas's raycaster).
+  std::vector<SceneObject*> Raycast(const Component& canvas, Vec2 screen) const;
   // Whether the pointer is over a graphic that catches touches.
   bool IsPointerOverGameObject() const;
   // The object a press at `screen` would go to (the first one up from the top-most graphic there

@@ -1,5 +1,7 @@
 #include "engine/ui/InputField.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 
@@ -50,6 +52,18 @@ void PopCharacter(std::string& s) {
 }
 
 bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
+
+// Whether an optional "-" and digits stay within the 32-bit range ("-" alone does).
+bool FitsInt32(const std::string& text) {
+  const bool negative = !text.empty() && text[0] == '-';
+  long long value = 0;
+  for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+    if (!IsDigit(static_cast<unsigned char>(text[i]))) return true;  // set from code, not typed: not judged here
+    value = value * 10 + (text[i] - '0');
+    if (value > 2147483648LL) return false;
+  }
+  return negative || value <= 2147483647LL;
+}
 bool IsLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 }  // namespace
 
@@ -60,8 +74,12 @@ bool InputField::Accepts(const std::string& text, std::size_t position, char32_t
       return true;
     case CharacterValidation::Alphanumeric:
       return IsDigit(c) || IsLetter(c);
-    case CharacterValidation::Integer:
-      return IsDigit(c) || (c == '-' && position == 0 && text.find('-') == std::string::npos);
+    case CharacterValidation::Integer: {
+      // Only digits and a leading sign reach the text, so characters and bytes coincide.
+      const bool allowed = IsDigit(c) || (c == '-' && position == 0 && text.find('-') == std::string::npos);
+      const std::size_t at = std::min(position, text.size());
+      return allowed && FitsInt32(text.substr(0, at) + static_cast<char>(c) + text.substr(at));
+    }
     case CharacterValidation::Decimal:
       return IsDigit(c) || (c == '-' && position == 0 && text.find('-') == std::string::npos) ||
              (c == '.' && text.find('.') == std::string::npos);

@@ -31,7 +31,9 @@ class InputField final : public Selectable, public PointerClickHandler {
   bool IsFocused() const { return focused_; }
   void ActivateInputField();
   void DeactivateInputField();
-  // Whether `c` may go at character position `position` of `text` under the validation.
+  // Whether `c` may go at character position `position` of `text` under the validation. An
+  // integer field takes digits and a leading "-", and refuses a character that would take its
+  // value beyond the 32-bit range.
   bool Accepts(const std::string& text, std::size_t position, char32_t c) const;
 
   void OnPointerDown(const PointerEventData& e) override;

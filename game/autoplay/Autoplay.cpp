@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "game/autoplay/Autoplay.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 
 void CoverController::Start() {
   for (engine::ui::RectTransform* half : {leftRectCover, rightRectCover})
-    if (half) half->SetSizeWithCurrentAnchors(engine::ui::Axis::Horizontal, UIHelper::coverWidth);
+    if (half) half->SetSizeWithCurrentAnchors(engine::ui::Axis::Horizontal, UIHelper::coverWidth());
 }
 
 void CoverController::SlideTo(float distance) {

@@ -19,11 +19,22 @@
 #include "game/play/InGameController.h"
 #include "game/play/InputController.h"
 
+namespace {
+struct SharedIndexes : engine::SceneSystem {
+  using SceneSystem::SceneSystem;
+  int storeIndex = 0;
+};
+}  // namespace
+
+int& GameManager::storeIndex() {
+  return engine::Context::Current()->CurrentScene().System<SharedIndexes>().storeIndex;
+}
+
 void GameManager::Awake() {
   SetIsConnectedToInternet();
   LoadPlayer();
   FindControllers();
-  UIHelper::canvasScaler = UIManager::instance()->GetComponent<engine::ui::CanvasScaler>();
+  UIHelper::canvasScaler() = UIManager::instance()->GetComponent<engine::ui::CanvasScaler>();
   UIHelper::UpdateUIScale(false);
   ExchangeScores();
 }

@@ -32,7 +32,8 @@ class PoolManager;
 
 class GameManager : public engine::MonoSingleton<GameManager> {
  public:
-  static inline int storeIndex = 0;  // shared by the main menu and the store
+  // Shared by the main menu and the store; starts 0 in every main scene built.
+  static int& storeIndex();
 
   MainMenuController* mainMenuController = nullptr;
   InGameController* inGameController = nullptr;

@@ -18,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "game/core/BasicController.h"
 #include "game/core/GameState.h"
+#include "game/core/UIData.h"
 
 class GameManager;
 
@@ -25,11 +26,13 @@ struct ScreenRow {
   GameState state = GameState::MainMenu;
   // Builds the screen on its panel slot and returns its controller.
   std::function<BasicController*(engine::SceneObject& panel)> build;
+  // Finds the controller of the screen's class on the panel, then its ancestors.
+  UIData::ControllerLookup controller;
   // Hands GameManager its reference to the screen's controller; empty when it keeps none.
   std::function<void(GameManager&, engine::Scene&)> keep;
   // The screen's fields of the automation state, put under its state's name; empty for none.
   std::function<nlohmann::json(engine::Scene&)> fields;
 };
 
-// Every screen of the main scene, in the order they are built (later ones lie on top).
+// Every screen of the main scene, in the order they are built (their components run in it).
 const std::vector<ScreenRow>& ScreenTable();

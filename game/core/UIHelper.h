@@ -1,6 +1,7 @@
 #pragma once
 // Scales the user interface to the device, finds controls by name, and tells whether the pointer
-// is over the interface.
+// is over the interface. The scale's state belongs to the active scene: a main scene built anew
+// starts it afresh.
 #include <string>
 #include <vector>
 
@@ -12,13 +13,13 @@ class UIHelper : public engine::MonoSingleton<UIHelper> {
   static constexpr float referenceDPI = 96.0f;
   static constexpr float referenceUIScale = 1.0f;
   static constexpr float minScreenPixels = 670.0f;
-  static inline float lastScaleFactor = 0;
-  static inline float lastScreenHeight = 0;  // kept, never used
-  static inline engine::Ref<engine::ui::CanvasScaler> canvasScaler;
-  static inline float referenceWidth = 1920.0f;
-  static inline float referenceHeight = 1080.0f;
-  static inline float lastWidth = 0;
-  static inline float coverWidth = 1000.0f;  // each half of the cover
+  static float& lastScaleFactor();   // starts 0
+  static float& lastScreenHeight();  // starts 0; kept, never used
+  static engine::Ref<engine::ui::CanvasScaler>& canvasScaler();
+  static float& referenceWidth();   // starts 1920
+  static float& referenceHeight();  // starts 1080
+  static float& lastWidth();        // starts 0
+  static float& coverWidth();       // starts 1000: each half of the cover
 
   // The screen's dots per inch; 96 when the device reports 1 or less.
   static float dpi();
@@ -41,7 +42,4 @@ class UIHelper : public engine::MonoSingleton<UIHelper> {
 
   static bool IsPointerOverUI();
   static bool IsOverUI() { return IsPointerOverUI(); }
-
-  // Forgets the scale state (a new main scene starts it afresh).
-  static void ResetScaleState();
 };

@@ -9,29 +9,33 @@
 
 class UIManager : public engine::MonoSingleton<UIManager> {
  public:
-  // Enters the screen of `type` (its controller's OnEnter); nothing without a registered panel.
+  // Enters the screen of `type` (the OnEnter of the controller of its screen's class, found on
+  // the panel, then its ancestors); nothing without a registered panel.
   void Show(GameState type);
-  // Leaves the screen of `type` (its controller's OnExit); nothing without a registered panel.
+  // Leaves the screen of `type` (that controller's OnExit); nothing without a registered panel.
   void Hide(GameState type);
   // Whether `type` has a panel with its screen's controller: a button that leads to a screen
   // not built yet stays unusable, so that no press lands on an empty screen.
-  bool HasScreen(GameState type) const;
+  [[nodiscard]] bool HasScreen(GameState type) const;
   void Show(GameState type, float /*time*/) { Show(type); }
   void Hide(GameState type, float /*time*/) { Hide(type); }
   // The component of class T on the registered panel or its nearest ancestor that has one.
   template <class T>
   T* GetContoller(GameState type) const {
     auto it = uiDictionary.find(type);
-    return it == uiDictionary.end() ? nullptr : it->second->GetComponentInParent<T>();
+    return it == uiDictionary.end() || !it->second ? nullptr : it->second->GetComponentInParent<T>();
   }
 
   std::vector<UIData> uiData;  // set when the scene is built
-  std::map<GameState, engine::SceneObject*> uiDictionary;
+  std::map<GameState, engine::SceneObject*> uiDictionary;  // panels registered with one
 
  protected:
   void Awake() override;
   void Start() override;
 
  private:
+  // The controller of the class the screen of `type` requires, or none.
   BasicController* ControllerOf(GameState type) const;
+
+  std::map<GameState, UIData::ControllerLookup> controllerLookups_;
 };

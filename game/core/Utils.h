@@ -94,10 +94,10 @@ class Utils {
     else return {};
   }
   // Reads the file and decodes it with `decode`; an error text, empty on success.
-  static std::string ReadRecord(const std::string& fileName, const std::function<std::string(const std::string&)>& decode);
+  [[nodiscard]] static std::string ReadRecord(const std::string& fileName, const std::function<std::string(const std::string&)>& decode);
   // Moves a damaged file aside and logs why; false when it could not be moved (it is then left
   // alone, and not overwritten).
-  static bool SetAside(const std::string& fileName, const std::string& reason);
+  [[nodiscard]] static bool SetAside(const std::string& fileName, const std::string& reason);
   static engine::Component* HostOr(engine::Component* host, const char* operation);
 };
 

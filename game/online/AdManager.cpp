@@ -7,14 +7,25 @@
 #include "engine/platform/Settings.h"
 
 namespace {
+struct AdsRun {
+  bool initialized = false;
+};
+
 std::string TestDevice(engine::Context& context) {
   const auto* settings = context.Find<engine::Settings>();
   return (settings ? *settings : engine::Settings()).Get("adTestDevice");
 }
 }  // namespace
 
+bool& AdManager::_isInitialized() {
+  return engine::Context::Current()->Service<AdsRun>().initialized;
+}
+
 void AdManager::Start() {
-  if (_isInitialized) return;
+  if (_isInitialized()) {
+    LoadSlots();
+    return;
+  }
   auto& ads = engine::ads::AdsService::In(GetContext());
   engine::ads::AdsConfiguration configuration;
   configuration.pauseWhileShown = true;
@@ -32,14 +43,18 @@ void AdManager::OnInitializationComplete(const engine::ads::InitializationStatus
   }
   for (const auto& adapter : status->adapters)
     engine::LogInfo("Adapter " + adapter.name + " is " + engine::ads::AdapterStateName(adapter.state));
+  LoadSlots();
+  engine::LogInfo("Initialization of the ads service complete");
+  _isInitialized() = true;
+}
+
+void AdManager::LoadSlots() {
   for (int index : {0, 1}) {
     if (auto& slot = *RewardedSlot(index)) slot->LoadAd();
     else engine::LogError("rewarded slot " + std::to_string(index) + " has no controller");
   }
   if (randomInterstitial) randomInterstitial->LoadAd(Bound(&AdManager::InterstitialAdClosed));
   else engine::LogError("the interstitial has no controller");
-  engine::LogInfo("Initialization of the ads service complete");
-  _isInitialized = true;
 }
 
 void AdManager::WatchRewardedAds(int index, std::function<void(int)> callback, std::function<void()>) {

@@ -1,6 +1,7 @@
 #pragma once
-// The game's one contact with the ads service: initialises it once per run, keeps rewarded slots
-// 0 and 1 and the interstitial loaded, shows a rewarded advertisement of a slot for the screen
+// The game's one contact with the ads service: initialises it once per run (a main scene built
+// again in the same run loads its own slots without a second initialisation), keeps rewarded
+// slots 0 and 1 and the interstitial loaded, shows a rewarded advertisement of a slot for the screen
 // that asks and reports the reward to it, and shows the interstitial. What a reward is worth is
 // the screens' business.
 #include <functional>
@@ -17,8 +18,9 @@ class AdManager : public engine::MonoSingleton<AdManager> {
   engine::Ref<engine::ads::RewardedAdController> rewardedInGameShuffle;  // slot 1
   engine::Ref<engine::ads::InterstitialAdController> randomInterstitial;
 
-  // Whether the service has been initialised in this run; outlives a rebuilt main scene.
-  static inline bool _isInitialized = false;
+  // Whether the service has been initialised in this run (the current application context);
+  // outlives a rebuilt main scene.
+  static bool& _isInitialized();
   int _rewardedAdIndex = -1;  // the slot last requested
   // The requesting screen's reward callback, called with the slot index.
   std::function<void(int)> OnClosedAd;
@@ -38,6 +40,7 @@ class AdManager : public engine::MonoSingleton<AdManager> {
 
  private:
   void OnInitializationComplete(const engine::ads::InitializationStatus* status);
+  void LoadSlots();
   // The controller of rewarded slot `index`, or none for an index without a slot.
   engine::Ref<engine::ads::RewardedAdController>* RewardedSlot(int index);
   // Calls the member on this manager if it is still alive.

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/Redact.h"
+#include "engine/net/BaseAddress.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/UrlEscape.h"
 #include "engine/platform/Settings.h"
@@ -33,11 +35,40 @@ void LeaderboardManager::Init() {
   dreamloWebserviceURL = settings->Get("leaderboardUrl");
   privateCode = settings->Get("leaderboardPrivateCode");
   publicCode = settings->Get("leaderboardPublicCode");
+  for (const std::string& code : {privateCode, publicCode}) {
+    GetContext().GetLog().AddSecret(code);
+    GetContext().GetLog().AddSecret(engine::net::EscapeUrlSegment(code));
+  }
+  if (dreamloWebserviceURL.empty()) return;
+  const std::string problem = engine::net::BaseAddressProblem(dreamloWebserviceURL);
+  if (problem.empty()) return;
+  engine::LogWarning(Redacted("leaderboard off: leaderboardUrl \"" + dreamloWebserviceURL + "\" is not usable (" + problem +
+                              "); it must be an http or https address whose path ends in \"/\""));
+  dreamloWebserviceURL.clear();
+  _reportedUnconfigured = true;
 }
 
 void LeaderboardManager::AddScoreWithPipe(const std::string& playerName, int totalScore) {
+  if (_posting) {
+    _waitingPost = UserScore{playerName, totalScore};
+    return;
+  }
+  _posting = true;
   Send(Code::Private, "/add-pipe/" + engine::net::EscapeUrlSegment(Clean(playerName)) + "/" + std::to_string(totalScore),
        ReplyKind::Stored);
+}
+
+void LeaderboardManager::PostWaitingScore() {
+  _posting = false;
+  if (!_waitingPost) return;
+  const UserScore next = std::move(*_waitingPost);
+  _waitingPost.reset();
+  AddScoreWithPipe(next.name, next.score);
+}
+
+std::string LeaderboardManager::Redacted(const std::string& text) const {
+  return engine::Redact(text, {privateCode, publicCode, engine::net::EscapeUrlSegment(privateCode),
+                               engine::net::EscapeUrlSegment(publicCode)});
 }
 
 void LeaderboardManager::AddScore(const std::string& playerName, int totalScore) {
@@ -85,15 +116,16 @@ engine::Routine LeaderboardManager::Request(std::optional<std::string> url, Repl
   const std::optional<engine::net::HttpResult>* seen = reply.get();
   co_await engine::WaitUntil{[seen] { return seen->has_value(); }};
   const engine::net::HttpResult& result = **reply;
-  // The error names no address, so no code reaches the log.
-  if (!result.Succeeded()) engine::LogWarning("leaderboard request failed: " + result.error);
-  Apply(kind, result.body);
+  if (!result.Succeeded()) engine::LogWarning(Redacted("leaderboard request failed: " + result.error));
+  // A server at a wrong address may echo the request's path, code and all.
+  Apply(kind, Redacted(result.body));
 }
 
 void LeaderboardManager::Apply(ReplyKind kind, const std::string& reply) {
   dataScores = reply;
   switch (kind) {
     case ReplyKind::Stored:
+      PostWaitingScore();
       break;
     case ReplyKind::Download:
       _download = 0;  // before the listeners, which may start the next download

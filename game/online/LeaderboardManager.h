@@ -4,9 +4,13 @@
 // routine of this component; replies are applied as they complete, in a later frame.
 //
 // The base address and the two codes come from the settings (leaderboardUrl,
-// leaderboardPrivateCode, leaderboardPublicCode); the codes are secrets and never logged. A
-// request whose code is not configured is not sent: it gets an empty reply in the next frame, and
-// the first such request says so in the log.
+// leaderboardPrivateCode, leaderboardPublicCode); the codes are secrets: errors and replies have
+// them replaced by a mark before they are logged or kept. A request whose code is not configured,
+// or any request when the address is not an http(s) address whose path ends in "/", is not sent:
+// it gets an empty reply in the next frame, and the log says why once.
+//
+// Score posts do not pile up behind a slow service: one is sent at a time, and while it runs
+// only the newest score waits to follow it.
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,6 +37,7 @@ class LeaderboardManager : public engine::MonoSingleton<LeaderboardManager> {
   // Reads the address and the codes from the context's settings.
   void Init() override;
 
+  // Waits behind a post still running, replacing any score already waiting.
   void AddScoreWithPipe(const std::string& playerName, int totalScore);
   void AddScore(const std::string& playerName, int totalScore);
   // Stops waiting for a list download still running (its reply is never applied).
@@ -65,6 +70,8 @@ class LeaderboardManager : public engine::MonoSingleton<LeaderboardManager> {
   engine::Routine Request(std::optional<std::string> url, ReplyKind kind);
   void Apply(ReplyKind kind, const std::string& reply);
   void ReportUnconfigured();
+  void PostWaitingScore();
+  std::string Redacted(const std::string& text) const;
   std::vector<UserScore> Tier(int lowest, int highest) const;
 
   std::string dreamloWebserviceURL;
@@ -72,4 +79,6 @@ class LeaderboardManager : public engine::MonoSingleton<LeaderboardManager> {
   std::string publicCode;
   engine::RoutineId _download = 0;  // the list download waited for, 0 when none
   bool _reportedUnconfigured = false;
+  bool _posting = false;  // a score post is running
+  std::optional<UserScore> _waitingPost;
 };

@@ -1,8 +1,7 @@
 #include "game/online/ScoreList.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
+#include <cstdint>
 
 namespace scorelist {
 namespace {
@@ -31,8 +30,10 @@ std::vector<UserScore> Sorted(const std::string& dataScores, bool ascending) {
 std::optional<std::vector<std::string>> ToStringArray(const std::string& dataScores) {
   if (dataScores.empty()) return std::nullopt;
   std::vector<std::string> lines;
-  for (auto& piece : Split(dataScores, '\n'))
+  for (auto& piece : Split(dataScores, '\n')) {
+    if (!piece.empty() && piece.back() == '\r') piece.pop_back();  // lines may end in CR LF
     if (!piece.empty()) lines.push_back(std::move(piece));
+  }
   return lines;
 }
 
@@ -53,16 +54,17 @@ std::vector<UserScore> ToListLowToHigh(const std::string& dataScores) { return S
 std::vector<UserScore> ToListHighToLow(const std::string& dataScores) { return Sorted(dataScores, false); }
 
 std::int32_t CheckInt(const std::string& s) {
-  auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  auto b = std::find_if_not(s.begin(), s.end(), isSpace);
-  auto e = std::find_if_not(s.rbegin(), s.rend(), isSpace).base();
-  if (b >= e) return 0;
-  std::string t(b, e);
-  const char* first = t.data();
-  if (*first == '+') ++first;
-  std::int32_t value = 0;
-  auto [p, ec] = std::from_chars(first, t.data() + t.size(), value);
-  return (ec == std::errc() && p == t.data() + t.size()) ? value : 0;
+  std::size_t i = (!s.empty() && (s[0] == '+' || s[0] == '-')) ? 1 : 0;
+  if (i == s.size()) return 0;
+  const bool negative = s[0] == '-';
+  std::int64_t value = 0;
+  for (; i < s.size(); ++i) {
+    if (s[i] < '0' || s[i] > '9') return 0;
+    value = value * 10 + (s[i] - '0');
+    if (value > std::int64_t{INT32_MAX} + 1) return 0;
+  }
+  if (negative) value = -value;
+  return value > INT32_MAX ? 0 : static_cast<std::int32_t>(value);
 }
 
 std::string Clean(const std::string& s) {

@@ -1,5 +1,7 @@
 #pragma once
-// The leaderboard service's pipe text, read: entries split at line feeds, fields at "|".
+// The leaderboard service's pipe text, read: entries split at line feeds (a CR before one is
+// dropped), fields at "|".
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +18,7 @@ std::optional<std::vector<UserScore>> ToScoreArray(const std::string& dataScores
 std::vector<UserScore> ToListLowToHigh(const std::string& dataScores);
 std::vector<UserScore> ToListHighToLow(const std::string& dataScores);
 
-// The standard decimal parse: optional sign and surrounding white space; 0 when it fails.
+// A decimal whole number: one optional sign, then digits only, within 32 bits; else 0.
 std::int32_t CheckInt(const std::string& s);
 // s without any "/" or "|".
 std::string Clean(const std::string& s);

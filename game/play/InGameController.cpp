@@ -87,6 +87,7 @@ void InGameController::OnEnter() {
 
 void InGameController::OnExit() {
   BasicController::OnExit();
+  if (gameManager->boardController) gameManager->boardController->RemoveClickBoardListener();
   inGameView->Hide([this] { ShowNextMenu(); });
 }
 

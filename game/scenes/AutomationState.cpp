@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "game/scenes/AutomationState.h"
 
 #include "engine/ads/BuiltInAdsProvider.h"

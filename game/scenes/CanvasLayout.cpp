@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIObject.h"
+#include "game/core/ScreenTable.h"
 #include "game/core/UIHelper.h"
 #include "game/core/UIManager.h"
 #include "game/scenes/UiKit.h"
@@ -39,6 +40,16 @@ void BuildPanelSlots(engine::SceneObject& canvas) {
     group->alpha = 0;
     group->interactable = false;
     group->blocksRaycasts = false;
-    uiManager->uiData.push_back({state, panel});
+    uiManager->uiData.push_back({state, panel, {}});
   }
+}
+
+void BuildScreens(engine::SceneObject& canvas) {
+  auto* uiManager = canvas.GetComponent<UIManager>();
+  for (const ScreenRow& row : ScreenTable())
+    for (UIData& slot : uiManager->uiData)
+      if (slot.type == row.state) {
+        row.build(*slot.panel);
+        slot.controller = row.controller;
+      }
 }

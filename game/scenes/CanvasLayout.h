@@ -24,3 +24,5 @@ engine::SceneObject* BuildCanvas(engine::Scene& scene);
 // One slot per game state under the canvas, in the order of the states' values, each registered
 // with the canvas's UIManager.
 void BuildPanelSlots(engine::SceneObject& canvas);
+// Every screen of the screen table on its slot, registered with the class of its controller.
+void BuildScreens(engine::SceneObject& canvas);

@@ -47,7 +47,7 @@ engine::ui::RectTransform* BuildHalf(engine::SceneObject& cover, bool left, engi
   rect->anchorMin = {0.5f, 0};
   rect->anchorMax = {0.5f, 1};
   rect->pivot = {left ? 1.0f : 0.0f, 0.5f};  // the halves meet at the centre when closed
-  rect->sizeDelta = {UIHelper::coverWidth, 0};
+  rect->sizeDelta = {UIHelper::coverWidth(), 0};
   rect->SetAnchoredPosition({0, 0});
   auto* image = half->AddComponent<engine::ui::Image>();
   image->sprite = Cloth(scene.GetContext(), left);

@@ -6,8 +6,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/PoolManager.h"
 #include "game/core/ResourceManager.h"
-#include "game/core/ScreenTable.h"
-#include "game/core/UIHelper.h"
 #include "game/economy/BoardTable.h"
 #include "game/economy/MarketDataController.h"
 #include "game/economy/PlayerController.h"
@@ -51,7 +49,7 @@ void LoadPools(engine::Scene& scene, const PrefabLibrary& prefabs, ResourceManag
     engine::LogWarning("no assets directory: the scene has no object pools");
     return;
   }
-  LoadPoolTable(path, prefabs, resources);
+  if (!LoadPoolTable(path, prefabs, resources)) engine::LogWarning("the main scene has no object pools");
 }
 
 template <class Controller>
@@ -80,14 +78,13 @@ void BuildAdManager(engine::Scene& scene) {
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene) {
-  UIHelper::ResetScaleState();  // a main scene built anew gives its new scaler the scale again
   AudioManager::Instance();     // the listener and the effect bank, which outlive this scene
   engine::SceneObject* managers = BuildManagers(scene);
   engine::SceneObject* canvas = BuildCanvas(scene);
   BuildBoardScene(scene);  // the table, dice, camera rig and light; after the canvas, which sizes its labels
   BuildCover(*canvas);  // under the screens, which lie over the curtain
   BuildPanelSlots(*canvas);
-  for (const ScreenRow& screen : ScreenTable()) screen.build(*scene.FindObject(PanelSlotName(screen.state)));
+  BuildScreens(*canvas);
   BuildPopup(*canvas);  // over everything
   SetColorSprites(*managers->GetComponent<GameManager>(), scene.GetContext());
   BuildAdManager(scene);

@@ -14,4 +14,4 @@
 // The table in the assets directory of the context's Paths, or "" without one.
 std::string PoolTablePath(const engine::Context& context);
 // Appends the table's pools to the manager's arrays; false when the file cannot be read at all.
-bool LoadPoolTable(const std::string& path, const PrefabLibrary& prefabs, ResourceManager& resources);
+[[nodiscard]] bool LoadPoolTable(const std::string& path, const PrefabLibrary& prefabs, ResourceManager& resources);

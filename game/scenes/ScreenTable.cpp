@@ -35,6 +35,7 @@ ScreenRow Screen(GameState state, Controller* (*build)(engine::SceneObject& pane
     controller->controllerType = state;
     return controller;
   };
+  row.controller = UIData::ControllerOfClass<Controller>();
   if (field)
     row.keep = [field](GameManager& gameManager, engine::Scene& scene) {
       gameManager.*field = scene.FindObjectOfType<Controller>();

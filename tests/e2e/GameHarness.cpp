@@ -14,7 +14,6 @@
 #include "engine/platform/UrlOpener.h"
 #include "game/core/Utils.h"
 #include "game/economy/PlayerController.h"
-#include "game/online/AdManager.h"
 #include "game/scenes/AutomationState.h"
 #include "game/scenes/MainScene.h"
 
@@ -36,6 +35,7 @@ void ProvidePlatform(engine::Context& ctx, const std::string& dataDirectory, con
   paths.assetsDirectory = QUORVELLA_ASSETS_DIR;
   engine::Settings settings;
   settings.Set("internetCheckUrl", options.internetCheckUrl.empty() ? kClosedPort : options.internetCheckUrl);
+  for (const auto& [key, value] : options.settings) settings.Set(key, value);
   std::filesystem::create_directories(paths.dataDirectory);
   auto& preferences = ctx.Provide(std::make_unique<engine::Preferences>(paths.dataDirectory + "/prefs.json"));
   if (options.welcomeBonusTaken) preferences.SetInt(PlayerController::BONUS_ID, 1);
@@ -47,7 +47,6 @@ void ProvidePlatform(engine::Context& ctx, const std::string& dataDirectory, con
 
 GameHarness::GameHarness(HarnessOptions options) : dataDirectory_(MakeTemporaryDirectory()) {
   ctx_.GetLog().SetPrintLevel(engine::LogLevel::Error);  // the scene's known gaps warn at every start
-  AdManager::_isInitialized = false;  // each harness is a run of the application of its own
   ProvidePlatform(ctx_, dataDirectory_, options);
   Common::Utils::OpenDataDirectory(engine::files::FileWriter::Mode::Background);  // as the application does
   ctx_.GetRandom().Seed(options.seed);

@@ -16,8 +16,11 @@
 // that its components wake with the scene's.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/app/WindowRunner.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -35,6 +38,7 @@ struct HarnessOptions {
   // The local time the run starts at; the wall clock then runs with the frames' time (headless)
   // or the real time (windowed), and the "clock" request moves it.
   engine::DateTime clock = engine::DateTime::FromCivil(2026, 12, 25, 9, 0, 0, engine::DateTimeKind::Local);
+  std::map<std::string, std::string> settings;  // more settings, by key
   std::function<void(engine::Scene&)> extend;
 };
 

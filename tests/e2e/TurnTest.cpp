@@ -247,11 +247,21 @@ TEST(Turn, TypingShowsTheNumberGroupedAndLeavesTheLabelOnAnythingElse) {
   struct Case {
     const char* typed;
     const char* label;
+    const char* field;
   // Typed a character at a time: the label keeps the last text that read as a number.
-  } cases[] = {{"1200", "1,200"}, {"", "1,200"}, {"9999999999", "999,999,999"}, {"-50", "-50"}, {"7", "7"}};
+  // The field itself refuses a digit past the 32-bit range, so field and label always agree.
+  } cases[] = {{"1200", "1,200", "1200"},
+               {"", "1,200", ""},
+               {"9999999999", "999,999,999", "999999999"},
+               {"-50", "-50", "-50"},
+               {"7", "7", "7"},
+               {"2147483648", "214,748,364", "214748364"},
+               {"2147483647", "2,147,483,647", "2147483647"},
+               {"1e9", "19", "19"}};
   for (const Case& c : cases) {
     game.Ok({{"cmd", "click"}, {"name", "btnEnterAmount"}});
-    game.Ok({{"cmd", "type"}, {"name", "inputAmount"}, {"text", c.typed}});
+    const Json typed = game.Ok({{"cmd", "type"}, {"name", "inputAmount"}, {"text", c.typed}});
+    EXPECT_EQ(typed["text"], c.field) << '"' << c.typed << '"';
     EXPECT_EQ(TextOf(game, "txtAmount"), c.label) << '"' << c.typed << '"';
     game.Ok({{"cmd", "click"}, {"name", "btnDoneEnterAmount"}});
   }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <thread>
 #include <stdexcept>
 
 namespace testing_http {
@@ -62,6 +63,7 @@ LocalHttpServer::LocalHttpServer() {
 LocalHttpServer::~LocalHttpServer() {
   stop_ = true;
   thread_.join();
+  for (std::thread& drip : drips_) drip.join();
   for (int fd : hanging_) ::close(fd);
   ::close(listenFd_);
 }
@@ -73,6 +75,11 @@ std::string LocalHttpServer::Url(const std::string& path) const {
 void LocalHttpServer::Route(const std::string& target, Reply reply) {
   std::lock_guard lock(mutex_);
   routes_[target] = std::move(reply);
+}
+
+void LocalHttpServer::RouteAll(Reply reply) {
+  std::lock_guard lock(mutex_);
+  fallback_ = std::move(reply);
 }
 
 std::vector<std::string> LocalHttpServer::Requests() const {
@@ -95,9 +102,10 @@ void LocalHttpServer::Handle(int fd) {
   const std::size_t a = head.find(' ');
   const std::size_t b = a == std::string::npos ? a : head.find(' ', a + 1);
   const std::string target = b == std::string::npos ? "" : head.substr(a + 1, b - a - 1);
-  Reply reply{404, "not found", false};
+  Reply reply;
   {
     std::lock_guard lock(mutex_);
+    reply = fallback_;
     requests_.push_back(target);
     if (auto it = routes_.find(target); it != routes_.end()) reply = it->second;
     if (reply.hang) {
@@ -108,6 +116,16 @@ void LocalHttpServer::Handle(int fd) {
   std::string response = "HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) +
                          "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +
                          std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body;
+  if (reply.drip) {
+    drips_.emplace_back([this, fd, response] {
+      for (std::size_t sent = 0; sent < response.size() && !stop_; ++sent) {
+        if (::send(fd, response.data() + sent, 1, MSG_NOSIGNAL) <= 0) break;
+        for (int tick = 0; tick < 20 && !stop_; ++tick) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+      ::close(fd);
+    });
+    return;
+  }
   for (std::size_t sent = 0; sent < response.size();) {
     ssize_t n = ::send(fd, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);
     if (n <= 0) break;

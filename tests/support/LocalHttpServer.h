@@ -1,7 +1,8 @@
 #pragma once
 // A small HTTP/1.1 server on 127.0.0.1 (a free port) for tests: it answers GET requests from a
 // table of routes on a thread of its own, one connection at a time, and can leave a request
-// unanswered. It stops when destroyed.
+// unanswered or answer it a byte a second (on a thread of that connection's own). It stops when
+// destroyed.
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -17,6 +18,7 @@ class LocalHttpServer {
     int status = 200;
     std::string body;
     bool hang = false;  // keep the connection open and never answer
+    bool drip = false;  // send the reply one byte a second
   };
 
   LocalHttpServer();
@@ -27,8 +29,9 @@ class LocalHttpServer {
   int Port() const { return port_; }
   // "http://127.0.0.1:<port>" + path
   std::string Url(const std::string& path) const;
-  // Unknown targets get 404.
+  // Unknown targets get 404, or the reply given to RouteAll.
   void Route(const std::string& target, Reply reply);
+  void RouteAll(Reply reply);
   // Request targets in the order received.
   std::vector<std::string> Requests() const;
 
@@ -41,8 +44,10 @@ class LocalHttpServer {
   std::atomic<bool> stop_{false};
   mutable std::mutex mutex_;
   std::map<std::string, Reply> routes_;
+  Reply fallback_{404, "not found", false};
   std::vector<std::string> requests_;
   std::vector<int> hanging_;
+  std::vector<std::thread> drips_;
   std::thread thread_;
 };
 

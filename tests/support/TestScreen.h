@@ -88,6 +88,8 @@ inline TestScreenController* AddTestScreen(engine::Scene& scene, GameState state
   panel->AddComponent<TestScreenView>();
   auto* controller = panel->AddComponent<TestScreenController>();
   controller->controllerType = state;
+  for (UIData& entry : panel->Parent()->GetComponent<UIManager>()->uiData)
+    if (entry.type == state) entry.controller = UIData::ControllerOfClass<TestScreenController>();
   controller->next = next;
   return controller;
 }

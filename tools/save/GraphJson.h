@@ -25,7 +25,7 @@ namespace tools::save {
 
 // Both return an error text (naming the place in the JSON), empty on success. Graphs nested
 // deeper than 100 objects are refused.
-std::string ToJson(const engine::data::Graph& graph, nlohmann::json& json);
-std::string FromJson(const nlohmann::json& json, engine::data::Graph& graph);
+[[nodiscard]] std::string ToJson(const engine::data::Graph& graph, nlohmann::json& json);
+[[nodiscard]] std::string FromJson(const nlohmann::json& json, engine::data::Graph& graph);
 
 }  // namespace tools::save

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ads/BuiltInAdsProvider.h"
 #include "engine/automation/Server.h"
 #include "engine/core/Context.h"

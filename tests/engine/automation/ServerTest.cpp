@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/automation/Server.h"
 
 #include <gtest/gtest.h>
@@ -256,6 +258,74 @@ TEST_F(AutomationTest, ServeAnswersLineByLineUntilQuit) {
   EXPECT_EQ(Json::parse(second), (Json{{"ok", true}}));
   EXPECT_FALSE(std::getline(answers, third)) << "nothing is answered after quit";
   EXPECT_TRUE(ctx.QuitRequested());
+}
+
+// Whatever arrives on a line, the session answers it with an error naming the fault, in valid
+// JSON, and serves the next request; a last line cut off by the end of the input is answered too.
+TEST_F(AutomationTest, EveryBadLineGetsAnErrorAndTheNextRequestIsServed) {
+  struct Case {
+    const char* what;
+    std::string line;
+    const char* says;
+  } cases[] = {
+      {"a byte that is not UTF-8", "\xff", "not JSON"},
+      {"not UTF-8 inside a string", "{\"cmd\":\"click\",\"name\":\"B\xe9" "ck\"}", "UTF-8"},
+      {"truncated JSON", "{\"cmd\":\"step\",\"seconds\":", "not JSON"},
+      {"binary", std::string("\0\x01\x02{\x7f\x80", 6), "not JSON"},
+      {"10 MB", "{\"cmd\":\"click\",\"name\":\"" + std::string(10u << 20, 'a') + "\"}", "longer than"},
+      {"frames out of range", R"({"cmd":"step","frames":1e10})", "\"frames\" is out of range"},
+      {"negative frames", R"({"cmd":"step","frames":-1})", "\"frames\" is out of range"},
+      {"a part of a frame", R"({"cmd":"step","frames":2.5})", "whole number"},
+      {"seconds out of range", R"({"cmd":"step","seconds":1e300})", "\"seconds\" is out of range"},
+      {"a huge integer", R"({"cmd":"step","frames":123456789012345678901234567890})", "out of range"},
+      {"a number past a double", R"({"cmd":"step","frames":1e999})", "not JSON"},
+      {"x out of range", R"({"cmd":"tap","x":1e40,"y":0})", "\"x\" is out of range"},
+      {"value out of range", R"({"cmd":"drag","name":"pullSlider","value":-1e39})", "\"value\" is out of range"},
+      {"seconds as text", R"({"cmd":"step","seconds":"1"})", "\"seconds\" must be a number"},
+      {"a name that is a number", R"({"cmd":"click","name":5})", "\"name\" must be a string"},
+      {"text that is a list", R"({"cmd":"type","name":"NameField","text":[1]})", "\"text\" must be a string"},
+      {"a missing field", R"({"cmd":"tap","y":3})", "needs \"x\""},
+      {"cmd of the wrong type", R"({"cmd":5})", "\"cmd\" string"},
+      {"a list", "[1,2]", "\"cmd\" string"},
+  };
+  std::string input;
+  for (const Case& c : cases) input += c.line + "\n{\"cmd\":\"state\"}\n";
+  input += "{\"cmd\":\"st";  // the end of the input mid-line
+  std::istringstream in(input);
+  std::ostringstream out;
+  Serve(server, in, out);
+  std::istringstream answers(out.str());
+  auto next = [&answers]() -> Json {
+    std::string line;
+    if (!std::getline(answers, line)) return Json();
+    Json answer = Json::parse(line, nullptr, false);
+    EXPECT_FALSE(answer.is_discarded()) << "not valid JSON: " << line.substr(0, 200);
+    return answer;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Json error = next();
+    ASSERT_TRUE(error.is_object());
+    EXPECT_EQ(error["ok"], false);
+    ASSERT_TRUE(error["error"].is_string());
+    EXPECT_NE(error["error"].get<std::string>().find(c.says), std::string::npos) << error["error"];
+    EXPECT_LT(error.dump().size(), 2000u) << "the answer does not echo the whole line";
+    Json state = next();
+    EXPECT_EQ(state["ok"], true) << state.dump().substr(0, 200);
+  }
+  Json last = next();
+  EXPECT_EQ(last["ok"], false);
+  EXPECT_NE(last["error"].get<std::string>().find("not JSON"), std::string::npos);
+  EXPECT_TRUE(ctx.QuitRequested());
+  EXPECT_EQ(field->GetText(), "old") << "no bad request changed anything";
+}
+
+TEST_F(AutomationTest, TextThatIsNotUtf8IsAnsweredWithReplacementCharacters) {
+  server.AddState([](Json& state) { state["playerName"] = std::string("Ann\xff\xc3"); });
+  const std::string line = server.Handle(R"({"cmd":"state"})");
+  Json answer = Json::parse(line, nullptr, false);
+  ASSERT_FALSE(answer.is_discarded()) << line;
+  EXPECT_EQ(answer["playerName"], "Ann\xef\xbf\xbd\xef\xbf\xbd");
 }
 
 }  // namespace

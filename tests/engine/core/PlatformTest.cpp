@@ -11,16 +11,11 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
+#include "tests/support/ScratchDirectory.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-fs::path TempDir(const std::string& name) {
-  fs::path p = fs::temp_directory_path() / ("quorvella-" + name + "-" + std::to_string(::getpid()));
-  fs::remove_all(p);
-  fs::create_directories(p);
-  return p;
-}
 
 TEST(RandomTest, SameSeedGivesSameDrawsAndDrawsStayInTheirRanges) {
   engine::Random a(42), b(42), c(43);
@@ -94,7 +89,8 @@ TEST(ClockTest, AShiftedClockRunsAsItsBaseFromItsStartAndMovesBothWays) {
 }
 
 TEST(PreferencesTest, ValuesPersistAcrossInstancesAndADamagedFileStartsEmpty) {
-  fs::path dir = TempDir("prefs");
+  ScratchDirectory scratch{"quorvella-prefs"};
+  const fs::path& dir = scratch.Path();
   std::string path = (dir / "prefs.json").string();
   {
     engine::Preferences p(path);
@@ -116,7 +112,8 @@ TEST(PreferencesTest, ValuesPersistAcrossInstancesAndADamagedFileStartsEmpty) {
 }
 
 TEST(FilesTest, AtomicWriteReplacesWholeAndLeavesNoTemporaryBehind) {
-  fs::path dir = TempDir("files");
+  ScratchDirectory scratch{"quorvella-files"};
+  const fs::path& dir = scratch.Path();
   std::string path = (dir / "data.bin").string();
   ASSERT_EQ(engine::files::WriteAtomically(path, std::string(1000, 'x')), "");
   ASSERT_EQ(engine::files::WriteAtomically(path, "short"), "");
@@ -126,7 +123,8 @@ TEST(FilesTest, AtomicWriteReplacesWholeAndLeavesNoTemporaryBehind) {
 }
 
 TEST(SettingsTest, FileThenEnvironmentOverrideDefaultsAndSecretsAreMasked) {
-  fs::path dir = TempDir("settings");
+  ScratchDirectory scratch{"quorvella-settings"};
+  const fs::path& dir = scratch.Path();
   std::string path = (dir / "settings.json").string();
   std::ofstream(path) << R"({"leaderboardUrl": "http://localhost:9/lb/", "leaderboardPrivateCode": "s3cr3t"})";
   ::setenv("QUORVELLA_INTERNET_CHECK_URL", "http://127.0.0.1:1/", 1);

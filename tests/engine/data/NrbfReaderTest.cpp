@@ -261,6 +261,8 @@ TEST(NrbfReader, RefusesMalformedMessagesSayingWhatAndWhere) {
        [](std::size_t& at) { Bytes b; b.Header().Library(2, "l").U8(5).I32(1).Str("C").I32(1).Str("m").U8(0); at = b.Size(); return b.U8(4).I32(2).I32(0).End(); }, "primitive type 4"},
       {"empty library name",
        [](std::size_t& at) { Bytes b; b.Header(); at = b.Size() + 1; return b.Library(2, "").End(); }, "library 2 has an empty name"},
+      {"class without a name",
+       [](std::size_t& at) { Bytes b; b.Header().Library(2, "l").U8(5).I32(1); at = b.Size(); return b.Str("").I32(0).I32(2).End(); }, "class record with an empty name"},
       {"library never defined",
        [](std::size_t& at) { Bytes b; b.Header().U8(5).I32(1).Str("C").I32(0); at = b.Size(); return b.I32(7).End(); }, "library id 7 names no earlier library"},
       {"Boolean of 2", [](std::size_t& at) { Bytes b = OneMember(std::string("\0\1", 2)); at = b.Size(); return b.U8(2).End(); }, "Boolean byte 2"},

@@ -217,6 +217,13 @@ TEST_F(InputFieldTest, CharacterValidationAndLimit) {
   } cases[] = {
       {InputField::CharacterValidation::None, 0, "a-1 .\xC3\xA9", "a-1 .\xC3\xA9"},
       {InputField::CharacterValidation::Integer, 0, "-12-3a4.", "-1234"},
+      // An integer field stays within 32 bits: the digit that would leave the range is refused.
+      {InputField::CharacterValidation::Integer, 0, "2147483647", "2147483647"},
+      {InputField::CharacterValidation::Integer, 0, "21474836489", "214748364"},
+      {InputField::CharacterValidation::Integer, 0, "-2147483648", "-2147483648"},
+      {InputField::CharacterValidation::Integer, 0, "-21474836490", "-2147483640"},
+      {InputField::CharacterValidation::Integer, 0, "99999999999", "999999999"},
+      {InputField::CharacterValidation::Integer, 0, "1e9", "19"},
       {InputField::CharacterValidation::Decimal, 0, "1.2.3-", "1.23"},
       {InputField::CharacterValidation::Alphanumeric, 0, "ab 1_C!", "ab1C"},
       {InputField::CharacterValidation::None, 3, "abcdef", "abc"},

@@ -165,6 +165,37 @@ TEST_F(ScreenFixture, ShowAndHideOfAStateWithoutPanelDoNothing) {
   EXPECT_EQ(GameManager::instance()->currentState(), GameState::MainMenu);
 }
 
+// The store's class is looked for on the panel, then up its ancestors, past a nearer controller
+// of another class.
+TEST_F(ScreenFixture, TheControllerIsFoundByItsClassOnThePanelThenItsAncestors) {
+  struct OtherController : BasicController {};
+  UIManager* uiManager = UIManager::instance();
+  engine::SceneObject* inner = engine::ui::CreateUIObject(store->GetScene(), "inner", &store->GetObject());
+  inner->AddComponent<OtherController>()->controllerType = GameState::Store;
+  uiManager->uiDictionary[GameState::Store] = inner;
+  EXPECT_TRUE(uiManager->HasScreen(GameState::Store));
+  uiManager->Show(GameState::Store);
+  EXPECT_EQ(store->entries, 1);
+  EXPECT_EQ(GameManager::instance()->currentState(), GameState::Store);
+}
+
+TEST(UIManagerRegistry, AStateRegisteredWithoutAPanelDoesNothing) {
+  engine::Context ctx;
+  ctx.GetLog().StartCapture();
+  ctx.GetLog().SetQuiet(true);
+  engine::Scene& scene = ctx.CreateEmptyScene();
+  UIManager* uiManager = nullptr;
+  scene.Build([&] {
+    uiManager = scene.CreateObject("UI")->AddComponent<UIManager>();
+    uiManager->uiData = {{GameState::Roll, nullptr, UIData::ControllerOfClass<TestScreenController>()}};
+  });
+  uiManager->Show(GameState::Roll);
+  uiManager->Hide(GameState::Roll);
+  EXPECT_FALSE(uiManager->HasScreen(GameState::Roll));
+  EXPECT_EQ(uiManager->GetContoller<TestScreenController>(GameState::Roll), nullptr);
+  EXPECT_FALSE(ctx.GetLog().Contains(engine::LogLevel::Error, "Roll"));
+}
+
 TEST_F(ScreenFixture, APanelWithoutTheControllerOfItsStateStopsTheTransitionWithAnError) {
   UIManager* uiManager = UIManager::instance();
   uiManager->Show(GameState::Tutorial);  // a slot with no controller
@@ -209,7 +240,7 @@ TEST(UIManagerRegistry, AStateListedTwiceIsAConfigurationError) {
   UIManager* uiManager = nullptr;
   scene.Build([&] {
     uiManager = scene.CreateObject("UI")->AddComponent<UIManager>();
-    uiManager->uiData = {{GameState::Store, scene.CreateObject("A")}, {GameState::Store, scene.CreateObject("B")}};
+    uiManager->uiData = {{GameState::Store, scene.CreateObject("A"), {}}, {GameState::Store, scene.CreateObject("B"), {}}};
   });
   EXPECT_TRUE(ctx.GetLog().Contains(engine::LogLevel::Error, "screen Store is registered twice"));
   EXPECT_EQ(uiManager->uiDictionary.at(GameState::Store)->Name(), "A");
@@ -241,7 +272,6 @@ TEST(UIScale, FollowsTheDensityUpToTheCapAndWidensTheCoverOnlyBeyond2560Pixels) 
     engine::Context ctx;
     ctx.GetScreen() = {c.width, c.height, c.dpi};
     engine::Scene& scene = ctx.CreateEmptyScene();
-    UIHelper::ResetScaleState();
     auto* scaler = scene.CreateObject("Canvas")->AddComponent<engine::ui::CanvasScaler>();
     scaler->referenceResolution = {1920, 1080};
     if (c.camera) {
@@ -251,8 +281,8 @@ TEST(UIScale, FollowsTheDensityUpToTheCapAndWidensTheCoverOnlyBeyond2560Pixels) 
     }
     UIHelper::UpdateUIScale(false);
     EXPECT_NEAR(scaler->scaleFactor, c.scale, 1e-5f);
-    EXPECT_NEAR(UIHelper::lastScaleFactor, c.scale, 1e-5f);
-    EXPECT_EQ(UIHelper::coverWidth, c.coverWidth);
+    EXPECT_NEAR(UIHelper::lastScaleFactor(), c.scale, 1e-5f);
+    EXPECT_EQ(UIHelper::coverWidth(), c.coverWidth);
     EXPECT_NEAR(scaler->referenceResolution.x, c.reference.x, 0.01f);
     EXPECT_EQ(scaler->referenceResolution.y, c.reference.y);
   }
@@ -327,6 +357,42 @@ TEST(PointerOverUI, IsTrueOverAGraphicThatCatchesTouchesAndFalseElsewhere) {
   input.QueuePointerMove({100, 100});
   ctx.Frame(kFrame);
   EXPECT_TRUE(UIHelper::IsPointerOverUI()) << "a transparent image still catches touches";
+}
+
+// Beyond the mouse (which the first touch drives), other touches count only over the main
+// canvas, through its own raycaster: not over a second canvas.
+TEST(PointerOverUI, OtherTouchesAreCastThroughTheMainCanvasOnly) {
+  HarnessOptions options;
+  options.welcomeBonusTaken = true;
+  GameHarness game(options);
+  game.Step(0.5);
+  engine::Scene& scene = *game.Context().ActiveScene();
+  const engine::ui::EventSystem* events = engine::ui::EventSystem::Current(scene);
+  std::vector<engine::Vec2> clear;  // two points over no control of the main menu
+  for (float y = 60; y < 1080 && clear.size() < 2; y += 120)
+    for (float x = 60; x < 1920 && clear.size() < 2; x += 120)
+      if (events->RaycastAll({x, y}).empty()) clear.push_back({x, y});
+  ASSERT_EQ(clear.size(), 2u);
+  auto box = [&](const char* name, engine::SceneObject* canvas) {
+    engine::SceneObject* object = engine::ui::CreateUIObject(scene, name, canvas);
+    engine::ui::RectTransform& rect = UiKit::Place(*object, {0, 0}, clear[1]);  // 1920 x 1080: units are pixels
+    rect.pivot = {0.5f, 0.5f};
+    rect.sizeDelta = {40, 40};
+    object->AddComponent<engine::ui::Image>();
+  };
+  engine::SceneObject* other = engine::ui::CreateUIObject(scene, "OtherCanvas");
+  other->AddComponent<engine::ui::Canvas>();
+  box("OtherBox", other);
+
+  auto& input = engine::input::Input::Of(game.Context());
+  input.QueueTouch(0, engine::input::TouchPhase::Began, clear[0]);
+  input.QueueTouch(1, engine::input::TouchPhase::Began, clear[1]);
+  game.Context().Frame(kFrame);
+  ASSERT_FALSE(events->RaycastAll(clear[1]).empty()) << "the second canvas catches the touch";
+  EXPECT_FALSE(UIHelper::IsPointerOverUI()) << "a second touch over the second canvas only";
+  box("MainBox", scene.FindObject("Canvas"));
+  game.Context().Frame(kFrame);
+  EXPECT_TRUE(UIHelper::IsPointerOverUI()) << "a second touch over the main canvas";
 }
 
 // Pressing a field clears its hint only while the field takes typing.

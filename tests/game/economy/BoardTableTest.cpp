@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/platform/Paths.h"
+#include "tests/support/ScratchDirectory.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -36,12 +37,12 @@ TEST(BoardTable, TheShippedBoardsMakeASoundEconomy) {
 
 class BrokenTable : public ::testing::Test {
  protected:
-  void TearDown() override { fs::remove(path); }
   std::string Write(const std::string& text) {
     std::ofstream(path) << text;
     return path.string();
   }
-  fs::path path = fs::temp_directory_path() / ("boards-" + std::to_string(::getpid()) + ".json");
+  ScratchDirectory scratch{"quorvella-boards"};
+  fs::path path = scratch / "boards.json";
 };
 
 std::string Board(const std::string& name, const std::string& extra = "", bool locked = false) {

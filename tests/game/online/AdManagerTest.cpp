@@ -21,7 +21,7 @@ using SlotState = engine::ads::AdSlotController::SlotState;
 constexpr const char* kTestDevice = "00112233445566778899AABBCCDDEEFF";
 
 // The ad manager on its object with the three slot controllers, as the main scene carries it,
-// over the built-in provider (fill, 3 s countdown). The static flag starts false as in a new run.
+// over the built-in provider (fill, 3 s countdown), in a context of its own: a new run.
 struct AdManagerTest : ::testing::Test {
   engine::Context ctx;
   engine::Scene* scene = &ctx.CreateEmptyScene("Main");
@@ -30,14 +30,12 @@ struct AdManagerTest : ::testing::Test {
   std::vector<int> first, second;  // what two screens' callbacks received
 
   void SetUp() override {
-    AdManager::_isInitialized = false;
     ctx.GetLog().StartCapture();
     ctx.GetLog().SetQuiet(true);
     ctx.Provide(std::make_unique<engine::Settings>()).Set("adTestDevice", kTestDevice);
     ads.countdownSeconds = 3;
     manager = Build(*scene);
   }
-  void TearDown() override { AdManager::_isInitialized = false; }
 
   static AdManager* Build(engine::Scene& s) {
     engine::SceneObject* object = s.CreateObject("AdManager");
@@ -89,13 +87,13 @@ TEST_F(AdManagerTest, StartConfiguresInitialisesAndLoadsTheThreeSlots) {
   EXPECT_EQ(configuration.testDeviceIds, (std::vector<std::string>{"SIMULATOR", kTestDevice}));
   EXPECT_TRUE(configuration.deliverOnMainThread);
   EXPECT_TRUE(configuration.pauseWhileShown);
-  EXPECT_FALSE(AdManager::_isInitialized) << "initialised before the service answered";
+  EXPECT_FALSE(AdManager::_isInitialized()) << "initialised before the service answered";
   EXPECT_EQ(Slot0(), SlotState::Empty);
 
   Frames(1);
   EXPECT_EQ(Logged("Adapter Alpha is Ready"), 1);
   EXPECT_EQ(Logged("Adapter Beta is NotReady"), 1);
-  EXPECT_TRUE(AdManager::_isInitialized);
+  EXPECT_TRUE(AdManager::_isInitialized());
   EXPECT_EQ(Slot0(), SlotState::Loading);
   EXPECT_EQ(Slot1(), SlotState::Loading);
   EXPECT_EQ(manager->randomInterstitial->State(), SlotState::Loading);
@@ -110,13 +108,13 @@ TEST_F(AdManagerTest, StartConfiguresInitialisesAndLoadsTheThreeSlots) {
 TEST_F(AdManagerTest, AnInitialisationThatFailsOrNeverEndsLoadsNothing) {
   for (AdsMode mode : {AdsMode::Fail, AdsMode::Never}) {
     SCOPED_TRACE(engine::ads::AdsModeName(mode));
-    AdManager::_isInitialized = false;
+    AdManager::_isInitialized() = false;
     ctx.GetLog().ClearCaptured();
     scene = &ctx.CreateEmptyScene("Main");
     manager = Build(*scene);
     ads.SetMode(mode);
     Frames(30);
-    EXPECT_FALSE(AdManager::_isInitialized);
+    EXPECT_FALSE(AdManager::_isInitialized());
     const bool failed = ctx.GetLog().Contains(LogLevel::Error, "Initialization of the ads service failed");
     EXPECT_EQ(failed, mode == AdsMode::Fail);
     EXPECT_EQ(Slot0(), SlotState::Empty);
@@ -130,16 +128,23 @@ TEST_F(AdManagerTest, AnInitialisationThatFailsOrNeverEndsLoadsNothing) {
   }
 }
 
-TEST_F(AdManagerTest, ARebuiltSceneInTheSameRunNeitherInitialisesNorLoadsAgain) {
+TEST_F(AdManagerTest, ARebuiltSceneInTheSameRunLoadsItsSlotsWithoutInitialisingAgain) {
   StartAndLoad();
-  ASSERT_TRUE(AdManager::_isInitialized);
+  ASSERT_TRUE(AdManager::_isInitialized());
   scene = &ctx.CreateEmptyScene("Main");
   manager = Build(*scene);
   Frames(10);
   EXPECT_EQ(Logged("Initializing the ads service"), 1);
-  EXPECT_EQ(Slot0(), SlotState::Empty);
-  EXPECT_EQ(Slot1(), SlotState::Empty);
-  EXPECT_EQ(manager->randomInterstitial->State(), SlotState::Empty);
+  EXPECT_TRUE(manager->rewardedInGameIcon->IsLoaded());
+  EXPECT_TRUE(manager->rewardedInGameShuffle->IsLoaded());
+  EXPECT_TRUE(manager->randomInterstitial->IsLoaded());
+}
+
+TEST_F(AdManagerTest, EachRunInitialisesItsOwnService) {
+  StartAndLoad();
+  ASSERT_TRUE(AdManager::_isInitialized());
+  engine::Context other;  // a second application context: another run
+  EXPECT_FALSE(AdManager::_isInitialized());
 }
 
 TEST_F(AdManagerTest, AWatchedAdvertisementRewardsItsSlotIndexAndReloadsThatSlot) {
@@ -189,7 +194,7 @@ TEST_F(AdManagerTest, OfTwoRequestsInARowOnlyTheSecondCallbackHearsTheReward) {
   // The first request is never rewarded: skipped, or its slot has nothing loaded.
   for (bool skipped : {true, false}) {
     SCOPED_TRACE(skipped ? "skipped" : "nothing loaded");
-    AdManager::_isInitialized = false;
+    AdManager::_isInitialized() = false;
     scene = &ctx.CreateEmptyScene("Main");
     manager = Build(*scene);
     StartAndLoad();
@@ -284,7 +289,6 @@ TEST_F(AdManagerTest, AManagerGoneWithItsSceneHearsNoReward) {
 }
 
 TEST(MainSceneAds, TheMainSceneCarriesTheAdManagerWithTheSettingsAdUnits) {
-  AdManager::_isInitialized = false;
   engine::Context ctx;
   ctx.GetLog().SetQuiet(true);
   testing_data::TempDataDirectory data{ctx};
@@ -300,7 +304,7 @@ TEST(MainSceneAds, TheMainSceneCarriesTheAdManagerWithTheSettingsAdUnits) {
   AdManager* manager = AdManager::instance();
   ASSERT_NE(manager, nullptr);
   EXPECT_EQ(manager->GetObject().Name(), "AdManager");
-  EXPECT_TRUE(AdManager::_isInitialized);
+  EXPECT_TRUE(AdManager::_isInitialized());
   struct Slot {
     engine::ads::AdSlotController* controller;
     const char* object;
@@ -315,7 +319,6 @@ TEST(MainSceneAds, TheMainSceneCarriesTheAdManagerWithTheSettingsAdUnits) {
     EXPECT_EQ(s.controller->adUnitId, s.unit);
     EXPECT_TRUE(s.controller->IsLoaded());
   }
-  AdManager::_isInitialized = false;
 }
 
 }  // namespace

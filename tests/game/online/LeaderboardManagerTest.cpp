@@ -227,19 +227,30 @@ TEST_F(Leaderboard, ADownloadStartedByAListenerIsTheOneWaitedFor) {
   EXPECT_EQ(Pending(), 0u);
 }
 
-TEST_F(Leaderboard, RepliesApplyAsTheyCompleteAndAddsAreNeverCancelled) {
+// A slow service never piles posts up: one runs, the newest score waits behind it, and the
+// scores in between are never sent. Other requests do not wait for posts.
+TEST_F(Leaderboard, ScorePostsWaitBehindTheOneRunningAndOnlyTheNewestFollows) {
+  ctx.Find<engine::Settings>()->Set("webTimeoutSeconds", "1");
   server.Route(Private("/add-pipe/Slow/1"), {200, "", true});
   manager->AddScore("Slow", 1);
   ASSERT_TRUE(ServerSaw(1));
   Download("Fast|2");
   EXPECT_EQ(manager->dataScores, "Fast|2");
-  EXPECT_EQ(Pending(), 1u);  // the older add still waits for its reply
 
-  server.Route(Private("/add-pipe/Quick/3"), {200, "OK", false});
+  for (int score = 2; score <= 4; ++score) server.Route(Private("/add-pipe/Quick/" + std::to_string(score)), {200, "OK", false});
+  manager->AddScoreWithPipe("Quick", 2);
   manager->AddScore("Quick", 3);
-  ASSERT_TRUE(RunFramesUntil(ctx, [&] { return manager->dataScores == "OK"; }));
-  manager->GetScores();
-  EXPECT_EQ(Pending(), 2u);  // a new download leaves the add alone
+  manager->AddScoreWithPipe("Quick", 4);
+  RunFrames(ctx, 20);
+  EXPECT_EQ(server.Requests().size(), 2u) << "nothing follows the running post before it ends";
+  ASSERT_TRUE(RunFramesUntil(ctx, [&] { return manager->dataScores == "OK"; }, 5));
+  RunFrames(ctx, 10);
+  EXPECT_EQ(server.Requests(), (std::vector<std::string>{Private("/add-pipe/Slow/1"), Public("/pipe"), Private("/add-pipe/Quick/4")}));
+  EXPECT_EQ(Pending(), 0u);
+
+  manager->AddScore("Quick", 2);  // nothing running: sent at once
+  ASSERT_TRUE(ServerSaw(4));
+  EXPECT_EQ(server.Requests().back(), Private("/add-pipe/Quick/2"));
 }
 
 TEST_F(Leaderboard, DownloadListenersStayUntilDisconnected) {
@@ -347,6 +358,71 @@ TEST_F(Leaderboard, WithoutItsCodeARequestIsNotSentAndTheLogSaysSoOnce) {
     EXPECT_NE(log[0].message.find("leaderboard not configured (" + c.missing + " not set)"), std::string::npos)
         << log[0].message;
   }
+}
+
+// An address that a code could end up in the host name of turns the leaderboard off, with one
+// warning that names the setting and shows no code.
+TEST_F(Leaderboard, AnAddressWithoutAPathEndingInASlashTurnsTheLeaderboardOffWithOneWarning) {
+  const std::string port = std::to_string(server.Port());
+  for (const std::string& url : {"http://127.0.0.1:" + port, "http://127.0.0.1:" + port + "/lb", std::string("ftp://127.0.0.1/lb/"),
+                                "127.0.0.1:" + port + "/lb/"}) {
+    SCOPED_TRACE(url);
+    Configure(url, kPrivate, kPublic);
+    ctx.GetLog().ClearCaptured();
+    int deleted = 0;
+    manager->AddScoreWithPipe("Ann", 1);
+    manager->GetScores();
+    manager->DeleteUser("Ann", [&] { ++deleted; });
+    ASSERT_TRUE(RunFramesUntil(ctx, [&] { return downloads == 1 && deleted == 1; }));
+    manager->AddScoreWithPipe("Ann", 2);
+    RunFrames(ctx, 10);
+    EXPECT_EQ(manager->dataScores, "");
+    const auto& log = ctx.GetLog().Captured();
+    ASSERT_EQ(log.size(), 0u) << "the warning came when the settings were read";
+  }
+  EXPECT_TRUE(server.Requests().empty());
+  // The warning itself, once per reading of the settings.
+  ctx.GetLog().ClearCaptured();
+  Configure("http://127.0.0.1:" + port, kPrivate, kPublic);
+  const auto& log = ctx.GetLog().Captured();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].level, engine::LogLevel::Warning);
+  EXPECT_NE(log[0].message.find("leaderboard off: leaderboardUrl"), std::string::npos) << log[0].message;
+  EXPECT_NE(log[0].message.find("has no path"), std::string::npos) << log[0].message;
+}
+
+// Codes set to marker strings go through every failing path: none reaches the log, the reply
+// text or the lists drawn from it, even from a server that echoes the request back.
+TEST_F(Leaderboard, TheCodesReachNoLogLineAndNoReplyOnAnyFailingPath) {
+  const std::string privateMark = "PRIVMARK", publicMark = "PUBMARK";
+  LocalHttpServer garbage;
+  garbage.Route("/lb/" + privateMark + "/add-pipe/Ann/1", {200, "\xff\xfe|||\x01\n/lb/" + privateMark + "/add-pipe|5", false});
+  garbage.Route("/lb/" + publicMark + "/pipe", {404, "The requested URL /lb/" + publicMark + "/pipe was not found", false});
+  const std::string cases[] = {"http://127.0.0.1:" + std::to_string(garbage.Port()),  // no path: codes in the host
+                               "http://127.0.0.1:" + std::to_string(garbage.Port()) + "/lb",  // path not ending in "/"
+                               "http://127.0.0.1:" + std::to_string(testing_http::ClosedPort()) + "/lb/",
+                               garbage.Url("/lb/")};
+  for (const std::string& url : cases) {
+    SCOPED_TRACE(url);
+    Configure(url, privateMark, publicMark);
+    int deleted = 0;
+    manager->AddScoreWithPipe("Ann", 1);
+    ASSERT_TRUE(RunFramesUntil(ctx, [&] { return manager->dataScores.has_value(); }));
+    RunFrames(ctx, 30);
+    const std::string afterAdd = manager->dataScores.value_or("");
+    manager->GetScores();
+    manager->DeleteUser("Ann", [&] { ++deleted; });
+    ASSERT_TRUE(RunFramesUntil(ctx, [&] { return downloads == 1 && deleted == 1; }));
+    for (const std::string& text : {afterAdd, manager->dataScores.value_or("")}) {
+      EXPECT_EQ(text.find(privateMark), std::string::npos) << text;
+      EXPECT_EQ(text.find(publicMark), std::string::npos) << text;
+    }
+  }
+  for (const engine::LogEntry& entry : ctx.GetLog().Captured()) {
+    EXPECT_EQ(entry.message.find(privateMark), std::string::npos) << entry.message;
+    EXPECT_EQ(entry.message.find(publicMark), std::string::npos) << entry.message;
+  }
+  EXPECT_FALSE(garbage.Requests().empty());
 }
 
 TEST_F(Leaderboard, TheManagerGoingEndsItsRequestsQuietly) {

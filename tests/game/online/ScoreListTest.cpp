@@ -33,14 +33,30 @@ TEST(ScoreListTest, SortsByScoreBothWays) {
   EXPECT_EQ(down[0].name + down[1].name + down[2].name, "cab");
 }
 
-TEST(ScoreListTest, CheckIntIsTheStandardDecimalParse) {
+TEST(ScoreListTest, CheckIntTakesOneSignAndDigitsWithin32BitsElseZero) {
   struct Case {
     const char* text;
     int value;
-  } cases[] = {{"42", 42},          {" -17 ", -17},     {"+8", 8},  {"2147483647", 2147483647},
-               {"2147483648", 0},   {"12abc", 0},       {"", 0},    {"1,000", 0},
-               {"-2147483648", -2147483647 - 1}};
+  } cases[] = {{"42", 42},          {"-17", -17},       {"+8", 8},      {"2147483647", 2147483647},
+               {"-2147483648", -2147483647 - 1},        {"007", 7},     {"2147483648", 0},
+               {"-2147483649", 0},  {"99999999999999999999", 0},        {"12abc", 0},
+               {"", 0},             {"1,000", 0},       {"+-5", 0},     {"-+5", 0},
+               {"--5", 0},          {"+", 0},           {"-", 0},       {"1e3", 0},
+               {" 7", 0},           {"7 ", 0},          {"7\r", 0},     {"0x10", 0},
+               {"\xef\xbc\x97", 0}};
   for (const auto& c : cases) EXPECT_EQ(CheckInt(c.text), c.value) << c.text;
+}
+
+TEST(ScoreListTest, LinesEndingInCrLfReadLikeLineFeedOnes) {
+  auto scores = ToScoreArray("Ann|300|0||date\r\nBob|x\r\n\r\nCid\r\nDee|7\r");
+  ASSERT_TRUE(scores);
+  ASSERT_EQ(scores->size(), 4u);
+  const std::pair<const char*, int> expected[] = {{"Ann", 300}, {"Bob", 0}, {"Cid", 0}, {"Dee", 7}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ((*scores)[i].name, expected[i].first);
+    EXPECT_EQ((*scores)[i].score, expected[i].second);
+  }
+  EXPECT_FALSE(ToScoreArray("\r\n\r\n"));
 }
 
 TEST(ScoreListTest, CleanRemovesSlashesAndPipes) {

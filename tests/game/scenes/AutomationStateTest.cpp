@@ -1,6 +1,8 @@
 // The game's fields of the automation state appear only for what the scene holds.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/automation/Server.h"
 #include "engine/core/Context.h"
 #include "game/core/GameManager.h"

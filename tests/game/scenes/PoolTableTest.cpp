@@ -9,6 +9,7 @@
 #include "engine/platform/Paths.h"
 #include "game/core/GameConstants.h"
 #include "game/scenes/PoolTable.h"
+#include "tests/support/ScratchDirectory.h"
 
 namespace {
 
@@ -20,15 +21,14 @@ class PoolTableFixture : public ::testing::Test {
     resources = scene.CreateObject("Managers")->AddComponent<ResourceManager>();
   }
   std::string Write(const std::string& text) {
-    // Tests run in parallel processes: each file is named after its test and process.
-    std::string path = ::testing::TempDir() + "/pools-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                       "-" + std::to_string(::getpid()) + "-" + std::to_string(++files) + ".json";
+    std::string path = (scratch / ("pools-" + std::to_string(++files) + ".json")).string();
     std::ofstream(path) << text;
     return path;
   }
   void Register(const std::string& name) { prefabs.Register(name, engine::Prefab(name, [](engine::SceneObject&) {})); }
   bool Warned(const std::string& text) { return ctx.GetLog().Contains(engine::LogLevel::Warning, text); }
 
+  ScratchDirectory scratch{"quorvella-pools"};
   engine::Context ctx;
   engine::Scene& scene = ctx.CreateEmptyScene();
   ResourceManager* resources = nullptr;
