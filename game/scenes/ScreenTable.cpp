@@ -64,8 +64,6 @@ const std::vector<ScreenRow>& ScreenTable() {
       Screen<RewardMenuController>(GameState::Reward, BuildRewardMenu),
       Screen<RollMenuController>(GameState::Roll, BuildRollMenu, nullptr, RollFields),
       Screen<DailyRewardController>(GameState::DailyReward, BuildDailyReward, nullptr, DailyRewardFields),
-      Screen<RollMenuController>(GameState::Roll, BuildRollMenu, nullptr, RollFields),
-      Screen<DailyRewardController>(GameState::DailyReward, BuildDailyReward, nullptr, DailyRewardFields),
       Screen<LevelMenuController>(GameState::LevelMenu, BuildLevelMenu, &GameManager::levelMenuController),
       Screen<InGameController>(GameState::InGame, BuildInGame, &GameManager::inGameController),
       Screen<PauseController>(GameState::Pause, BuildPause, &GameManager::pauseController),
