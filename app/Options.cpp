@@ -37,6 +37,8 @@ const char* UsageText() {
          "                        as JSON (a fresh temporary data directory unless --data-dir)\n"
          "  --ledger FILE         of the autoplay: append the coins and pots after each turn to\n"
          "                        FILE, one JSON line per turn\n"
+         "  --clock TIME          start at this local time, YYYY-MM-DDTHH:MM:SS (default: now);\n"
+         "                        headless, the clock then runs with the virtual time\n"
          "  --help                this text\n";
 }
 
@@ -112,6 +114,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       if (!value(o.pull)) return std::nullopt;
       if (o.pull != "instant" && o.pull != "drag") {
         error = "--pull needs instant or drag, not \"" + o.pull + "\"";
+        return std::nullopt;
+      }
+    } else if (arg == "--clock") {
+      if (!value(v)) return std::nullopt;
+      o.clock = engine::DateTime::FromIso(v, engine::DateTimeKind::Local);
+      if (!o.clock) {
+        error = "--clock needs a local time such as 2026-12-25T08:00:00, not \"" + v + "\"";
         return std::nullopt;
       }
     } else {

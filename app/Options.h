@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/DateTime.h"
+
 namespace app {
 
 struct Options {
@@ -20,6 +22,7 @@ struct Options {
   std::string pull = "instant";             // of the simulated throws: "instant" or "drag"
   std::optional<long long> autoplay;        // headless: play this many turns as a robot, print JSON
   std::string ledger;                       // of the autoplay: one JSON line per turn appended here
+  std::optional<engine::DateTime> clock;    // the local time the run starts at (else the device's)
 };
 
 // Parses argv; on a bad command line returns nullopt and fills `error`.

@@ -10,6 +10,7 @@
 
 #include "app/Options.h"
 #include "engine/app/HeadlessServices.h"
+#include "engine/app/RunClock.h"
 #include "engine/app/WindowRunner.h"
 #include "engine/automation/Serve.h"
 #include "engine/core/Context.h"
@@ -44,6 +45,7 @@ void SetUpPlatform(engine::Context& ctx, const app::Options& options) {
   if (options.headless) ctx.Provide<engine::UrlOpener>(std::make_unique<engine::RecordingUrlOpener>());
   else ctx.Provide<engine::UrlOpener>(std::make_unique<engine::DesktopUrlOpener>());
   ctx.GetRandom().Seed(*options.seed);
+  engine::app::UseRunClock(ctx, options.headless, options.clock);
   if (options.width > 0) {
     ctx.GetScreen().width = options.width;
     ctx.GetScreen().height = options.height;

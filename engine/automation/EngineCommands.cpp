@@ -17,6 +17,7 @@ namespace {
 constexpr int kDragFrames = 10;
 constexpr float kDragOvershootPixels = 4;  // past the track's end, so the end value is met exactly
 constexpr float kValueTolerance = 1e-3f;   // of a slider's range: how near a drag must end to its value
+constexpr double kMostClockSeconds = 1000 * 366 * 86400.0;
 
 constexpr double kMaxPixels = 1e6;
 constexpr double kMaxFrames = 1e7;
@@ -200,12 +201,21 @@ Json TextOf(Server& server, const Json& request) {
   return {{"text", label->GetComponent<ui::Text>()->text}, {"path", label->Path()}};
 }
 
+// Moves the wall clock only: game time and frames stay where they are.
+Json MoveClock(Server& server, const Json& request) {
+  auto* clock = dynamic_cast<AdjustableClock*>(&server.GetContext().GetClock());
+  if (!clock) throw Failure("this run's clock cannot be moved");
+  clock->Advance(Number(request, "advance", -kMostClockSeconds, kMostClockSeconds));
+  return {{"now", clock->Now().ToIso()}};
+}
+
 void EngineState(Context& context, Json& state) {
   const Time& time = context.GetTime();
   state["time"] = time.UnscaledNow();
   state["gameTime"] = time.Now();
   state["timeScale"] = time.TimeScale();
   state["frame"] = time.FrameCount();
+  state["clock"] = context.GetClock().Now().ToIso();
   state["screenSize"] = {context.GetScreen().width, context.GetScreen().height};
   Vec2 pointer = input::Input::Of(context).MousePosition();
   state["pointer"] = PointJson(pointer);
@@ -225,6 +235,7 @@ void AddEngineCommands(Server& server) {
   server.AddCommand("drag", [s](const Json& r) { return Drag(*s, r); });
   server.AddCommand("text", [s](const Json& r) { return TextOf(*s, r); });
   server.AddCommand("state", [s](const Json&) { return s->State(); });
+  server.AddCommand("clock", [s](const Json& r) { return MoveClock(*s, r); });
   server.AddCommand("quit", [s](const Json&) {
     s->GetContext().Quit();
     return Json::object();

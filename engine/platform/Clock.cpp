@@ -3,6 +3,7 @@
 #include <sys/time.h>
 
 #include <ctime>
+#include <utility>
 
 namespace engine {
 
@@ -16,6 +17,21 @@ DateTime SystemClock::Now() const {
                                    local.tm_sec, DateTimeKind::Local);
   t.ticks += std::int64_t(tv.tv_usec) * 10;
   return t;
+}
+
+ShiftedClock::ShiftedClock(std::unique_ptr<Clock> base, std::optional<DateTime> start) : base_(std::move(base)) {
+  if (start) offsetTicks_ = start->ticks - base_->Now().ticks;
+}
+
+DateTime ShiftedClock::Now() const {
+  DateTime now = base_->Now();
+  now.ticks += offsetTicks_;
+  now.kind = DateTimeKind::Local;
+  return now;
+}
+
+void ShiftedClock::Advance(double seconds) {
+  offsetTicks_ = DateTime{offsetTicks_, DateTimeKind::Local}.AddSeconds(seconds).ticks;
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/platform/DateTime.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace engine {
 namespace {
@@ -72,6 +74,20 @@ std::string DateTime::ToIso() const {
                   Second(), static_cast<long long>(fraction));
   }
   return buf;
+}
+
+std::optional<DateTime> DateTime::FromIso(const std::string& text, DateTimeKind kind) {
+  const std::string shape = "dddd-dd-ddTdd:dd:dd";
+  if (text.size() != shape.size()) return std::nullopt;
+  for (std::size_t i = 0; i < shape.size(); ++i)
+    if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != shape[i]) return std::nullopt;
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &year, &month, &day, &hour, &minute, &second) != 6)
+    return std::nullopt;
+  if (year < 1 || month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+  DateTime t = FromCivil(year, month, day, hour, minute, second, kind);
+  if (t.Day() != day) return std::nullopt;  // the 31st of a 30-day month, the 29th of February
+  return t;
 }
 
 }  // namespace engine

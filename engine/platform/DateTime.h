@@ -1,6 +1,7 @@
 #pragma once
 // A calendar date and time as .NET counts it: ticks of 100 ns since 0001-01-01 00:00, and a kind.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -31,6 +32,8 @@ struct DateTime {
   double SecondsSince(const DateTime& earlier) const;
   // "2026-12-23T10:30:00" (fractions of a second when there are any).
   std::string ToIso() const;
+  // Reads "YYYY-MM-DDTHH:MM:SS" (years 1..9999, a real calendar date); none otherwise.
+  static std::optional<DateTime> FromIso(const std::string& text, DateTimeKind kind);
 
   bool operator==(const DateTime&) const = default;
   auto operator<=>(const DateTime& o) const { return ticks <=> o.ticks; }

@@ -14,8 +14,11 @@
 #include "game/play/GameOverController.h"
 #include "game/play/InGameController.h"
 #include "game/play/PauseController.h"
+#include "game/rewards/DailyRewardController.h"
 #include "game/rewards/RewardMenuController.h"
 #include "game/rewards/TapController.h"
+#include "game/rewards/RollMenuController.h"
+#include "game/scenes/DailyRewardLayout.h"
 #include "game/scenes/GameOverLayout.h"
 #include "game/scenes/InGameLayout.h"
 #include "game/scenes/LeaderBoardLayout.h"
@@ -29,6 +32,8 @@
 #include "game/scenes/ScreenFields.h"
 #include "game/scenes/SettingsLayout.h"
 #include "game/scenes/TutorialLayout.h"
+#include "game/scenes/RewardScreenFields.h"
+#include "game/scenes/RollMenuLayout.h"
 
 using Json = nlohmann::json;
 
@@ -51,9 +56,11 @@ ScreenRow Screen(GameState state, Controller* (*build)(engine::SceneObject& pane
   // The registry's panel holds the controller: asked on every state request, it is no search of
   // the scene, which costs more than the rest of a robot's turn.
   if (fields)
-    row.fields = [state, fields](engine::Scene&) -> Json {
-      const UIManager* registry = UIManager::HasInstance() ? UIManager::instance() : nullptr;
-      const Controller* controller = registry ? registry->GetContoller<Controller>(state) : nullptr;
+    row.fields = [state, fields](engine::Scene& scene) -> Json {
+      // Through the registry when there is one: a walk of the whole scene on every state request
+      // slows every driver down.
+      const Controller* controller = UIManager::HasInstance() ? UIManager::instance()->GetContoller<Controller>(state)
+                                                              : scene.FindObjectOfType<Controller>(true);
       return controller ? fields(*controller) : Json();
     };
   return row;
@@ -64,6 +71,8 @@ const std::vector<ScreenRow>& ScreenTable() {
   static const std::vector<ScreenRow> rows = {
       Screen<MainMenuController>(GameState::MainMenu, BuildMainMenu, &GameManager::mainMenuController),
       Screen<RewardMenuController>(GameState::Reward, BuildRewardMenu),
+      Screen<RollMenuController>(GameState::Roll, BuildRollMenu, nullptr, RollFields),
+      Screen<DailyRewardController>(GameState::DailyReward, BuildDailyReward, nullptr, DailyRewardFields),
       Screen<LevelMenuController>(GameState::LevelMenu, BuildLevelMenu, &GameManager::levelMenuController),
       Screen<InGameController>(GameState::InGame, BuildInGame, &GameManager::inGameController),
       Screen<PauseController>(GameState::Pause, BuildPause, &GameManager::pauseController),

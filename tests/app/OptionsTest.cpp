@@ -102,3 +102,19 @@ TEST(OptionsTest, RefusesBadValuesWithAReadableReason) {
 }
 
 }  // namespace
+
+namespace {
+TEST(OptionsTest, TheClockTakesALocalTimeInOneShape) {
+  std::string error;
+  auto o = Parse({"--headless", "--clock", "2026-12-25T08:00:00"}, error);
+  ASSERT_TRUE(o) << error;
+  ASSERT_TRUE(o->clock);
+  EXPECT_EQ(*o->clock, engine::DateTime::FromCivil(2026, 12, 25, 8, 0, 0, engine::DateTimeKind::Local));
+  EXPECT_FALSE(Parse({"--headless"}, error)->clock) << "the device's time by default";
+  for (const char* bad : {"tomorrow", "2026-12-25", "2026-02-30T08:00:00"}) {
+    EXPECT_FALSE(Parse({"--clock", bad}, error)) << bad;
+    EXPECT_NE(error.find("--clock"), std::string::npos);
+  }
+  EXPECT_FALSE(Parse({"--clock"}, error));
+}
+}  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/app/HeadlessServices.h"
+#include "engine/app/RunClock.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
@@ -54,6 +55,7 @@ GameHarness::GameHarness(HarnessOptions options)
   ProvidePlatform(ctx_, dataDirectory_, options);
   ctx_.GetRandom().Seed(options.seed);
   ctx_.GetScreen() = {options.width, options.height, options.dpi};
+  engine::app::UseRunClock(ctx_, !options.windowed, options.clock);
   if (options.windowed) OpenWindow(options);
   else engine::app::ProvideHeadlessServices(ctx_, std::string(QUORVELLA_ASSETS_DIR) + "/Resources");
   if (!options.windowed) Audio().Record();

@@ -35,6 +35,9 @@ struct HarnessOptions {
   bool windowed = false;
   bool welcomeBonusTaken = false;  // the preferences say so already: no welcome offer comes up
   std::string internetCheckUrl;    // empty: a closed port on this machine, so no connection
+  // The local time the run starts at; the wall clock then runs with the frames' time (headless)
+  // or the real time (windowed), and the "clock" request moves it.
+  engine::DateTime clock = engine::DateTime::FromCivil(2026, 12, 25, 9, 0, 0, engine::DateTimeKind::Local);
   std::map<std::string, std::string> settings;  // more settings (the leaderboard's address ...)
   // Where the run keeps its files; empty: a new temporary folder, removed afterwards. Two runs
   // given the same folder are a restart of the game.

@@ -182,7 +182,8 @@ TEST(MainMenu, TheDailyRewardBadgeShakesWithoutEndWhileShownAndStopsWhenHidden) 
   game.Step(0.5);
   MainMenuController& menu = *GameManager::instance()->mainMenuController;
   engine::SceneObject& badge = *menu.mainMenuView->notifGO;
-  EXPECT_FALSE(badge.ActiveSelf()) << "hidden from the start";
+  menu.ShowDailyNotification(false);  // a first start offers a reward at once
+  EXPECT_FALSE(badge.ActiveSelf());
   engine::Vec3 rest = badge.GetTransform().LocalPosition();
   menu.ShowDailyNotification(true);
   EXPECT_TRUE(badge.ActiveSelf());

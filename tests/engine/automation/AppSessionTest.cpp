@@ -16,14 +16,14 @@ namespace {
 using Json = nlohmann::json;
 namespace fs = std::filesystem;
 
-std::vector<Json> RunSession(const std::vector<std::string>& requests, int& exitCode) {
+std::vector<Json> RunSession(const std::vector<std::string>& requests, int& exitCode, const std::string& options = "") {
   fs::path dir = fs::temp_directory_path() / ("quorvella-automation-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   {
     std::ofstream in(dir / "in.jsonl");
     for (const auto& r : requests) in << r << '\n';
   }
-  std::string command = std::string(QUORVELLA_BINARY_DIR) + "/app/quorvella --automation --headless --seed 1" +
+  std::string command = std::string(QUORVELLA_BINARY_DIR) + "/app/quorvella --automation --headless --seed 1 " + options +
                         " --data-dir " + (dir / "data").string() + " < " + (dir / "in.jsonl").string() + " > " +
                         (dir / "out.jsonl").string() + " 2> " + (dir / "err.txt").string();
   int status = std::system(command.c_str());
@@ -52,6 +52,22 @@ TEST(AutomationAppTest, HeadlessBinaryAnswersEachRequestOnItsOwnLine) {
   EXPECT_EQ(answers[3]["error"].get<std::string>().rfind("not found", 0), 0u);
   EXPECT_TRUE(answers[4]["ok"]);
   EXPECT_EQ(answers[5], (Json{{"ok", true}}));
+}
+
+TEST(AutomationAppTest, TheClockOptionStartsAtItsTimeWhichThenRunsWithTheVirtualTime) {
+  int exitCode = -1;
+  auto answers = RunSession({R"({"cmd":"state"})", R"({"cmd":"step","seconds":1.5})", R"({"cmd":"state"})",
+                             R"({"cmd":"clock","advance":86400})", R"({"cmd":"step","frames":1})", R"({"cmd":"state"})"},
+                            exitCode, "--clock 2026-12-31T23:59:59");
+  EXPECT_EQ(exitCode, 0);
+  ASSERT_EQ(answers.size(), 6u);
+  EXPECT_EQ(answers[0]["clock"], "2026-12-31T23:59:59");
+  // Frames of 1/60 s add up to 1.5 s within a tenth of a microsecond.
+  EXPECT_EQ(answers[2]["clock"].get<std::string>().rfind("2027-01-01T00:00:00.5", 0), 0u) << answers[2]["clock"];
+  EXPECT_EQ(answers[3]["now"].get<std::string>().rfind("2027-01-02T00:00:00.5", 0), 0u) << answers[3]["now"];
+  EXPECT_EQ(answers[2]["DailyReward"]["hasPendingDailyReward"], true) << "a first start offers reward 0";
+  EXPECT_EQ(answers[5]["clock"].get<std::string>().rfind("2027-01-02T00:00:00.51", 0), 0u) << "a frame later";
+  EXPECT_EQ(answers[5]["DailyReward"]["hasPendingDailyReward"], false) << "a mark passed unclaimed resets";
 }
 
 TEST(AutomationAppTest, EndOfInputEndsTheProgram) {

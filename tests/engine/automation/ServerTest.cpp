@@ -306,6 +306,31 @@ TEST_F(AutomationTest, RegisteredCommandsAnswerAndRefuse) {
             (Json{{"ok", false}, {"error", "no colour PURPLE on the board"}}));
 }
 
+TEST_F(AutomationTest, ClockMovesTheWallClockAloneAndRefusesWhatItCannotDo) {
+  Json refused = Ask(R"({"cmd":"clock","advance":60})");
+  EXPECT_FALSE(refused["ok"]) << "the device's own clock cannot be moved";
+  EXPECT_NE(refused["error"].get<std::string>().find("cannot be moved"), std::string::npos);
+  const DateTime start = DateTime::FromCivil(2026, 12, 25, 8, 0, 0, DateTimeKind::Local);
+  ctx.SetClock(std::make_unique<ManualClock>(start));
+  const double gameTime = ctx.GetTime().Now();
+  const int frame = ctx.GetTime().FrameCount();
+  Json answer = Ask(R"({"cmd":"clock","advance":90000})");
+  ASSERT_TRUE(answer["ok"]) << answer.dump();
+  EXPECT_EQ(answer["now"], "2026-12-26T09:00:00");
+  EXPECT_EQ(ctx.GetClock().Now(), start.AddSeconds(90000));
+  EXPECT_EQ(ctx.GetTime().Now(), gameTime);
+  EXPECT_EQ(ctx.GetTime().FrameCount(), frame);
+  EXPECT_EQ(Ask(R"({"cmd":"clock","advance":-90000.5})")["now"], "2026-12-25T07:59:59.5000000");
+  EXPECT_EQ(Ask(R"({"cmd":"state"})")["clock"], "2026-12-25T07:59:59.5000000");
+  for (const char* line : {R"({"cmd":"clock"})", R"({"cmd":"clock","advance":"1"})", R"({"cmd":"clock","advance":1e30})",
+                           R"({"cmd":"clock","advance":-1e30})"}) {
+    Json bad = Ask(line);
+    EXPECT_FALSE(bad["ok"]) << line;
+    EXPECT_TRUE(bad["error"].is_string()) << line;
+  }
+  EXPECT_EQ(ctx.GetClock().Now(), start.AddSeconds(-0.5)) << "refused requests change nothing";
+}
+
 TEST_F(AutomationTest, MalformedRequestsGetReadableErrors) {
   for (const char* line : {"not json", "[1,2]", R"({"name":"x"})", R"({"cmd":"fly"})", R"({"cmd":"click"})",
                            R"({"cmd":"click","name":5})"}) {

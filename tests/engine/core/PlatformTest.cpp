@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/core/Context.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Files.h"
@@ -57,6 +58,35 @@ TEST(DateTimeTest, CivilDatesMapToDotNetTicks) {
   EXPECT_EQ(t.ToIso(), "2026-12-23T10:30:00");
   EXPECT_EQ(engine::DateTime::FromCivil(1970, 1, 1).ToUnixSeconds(), 0.0);
   EXPECT_EQ(engine::DateTime::FromCivil(2024, 2, 29).AddSeconds(86400).Month(), 3);
+}
+
+TEST(DateTimeTest, FromIsoReadsOnlyRealDatesInTheOneShape) {
+  auto t = engine::DateTime::FromIso("2026-12-23T10:30:00", engine::DateTimeKind::Local);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(*t, engine::DateTime::FromCivil(2026, 12, 23, 10, 30, 0, engine::DateTimeKind::Local));
+  EXPECT_TRUE(engine::DateTime::FromIso("2024-02-29T23:59:59", engine::DateTimeKind::Local));
+  for (const char* bad : {"2026-12-23 10:30:00", "2026-12-23T10:30", "2026-12-23T10:30:00Z", "2026-02-29T00:00:00",
+                          "2026-04-31T00:00:00", "2026-13-01T00:00:00", "2026-12-23T24:00:00", "0000-01-01T00:00:00",
+                          "+026-12-23T10:30:00", " 2026-12-23T10:30:0", ""})
+    EXPECT_FALSE(engine::DateTime::FromIso(bad, engine::DateTimeKind::Local)) << bad;
+}
+
+TEST(ClockTest, AShiftedClockRunsAsItsBaseFromItsStartAndMovesBothWays) {
+  const auto base = engine::DateTime::FromCivil(2026, 12, 23, 10, 0, 0, engine::DateTimeKind::Local);
+  auto manual = std::make_unique<engine::ManualClock>(base);
+  engine::ManualClock& underneath = *manual;
+  const auto start = engine::DateTime::FromCivil(2027, 1, 1, 8, 0, 0, engine::DateTimeKind::Local);
+  engine::ShiftedClock clock(std::move(manual), start);
+  EXPECT_EQ(clock.Now(), start);
+  underneath.Advance(90);
+  EXPECT_EQ(clock.Now(), start.AddSeconds(90));
+  clock.Advance(86400);
+  clock.Advance(-3600.5);
+  EXPECT_EQ(clock.Now(), start.AddSeconds(90 + 86400 - 3600.5));
+  EXPECT_EQ(underneath.Now(), base.AddSeconds(90)) << "the base is not moved";
+  engine::ShiftedClock unshifted(std::make_unique<engine::ManualClock>(base));
+  EXPECT_EQ(unshifted.Now().ticks, base.ticks);
+  EXPECT_EQ(unshifted.Now().kind, engine::DateTimeKind::Local);
 }
 
 TEST(PreferencesTest, ValuesPersistAcrossInstances) {

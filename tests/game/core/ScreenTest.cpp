@@ -198,10 +198,11 @@ TEST(UIManagerRegistry, AStateRegisteredWithoutAPanelDoesNothing) {
 
 TEST_F(ScreenFixture, APanelWithoutTheControllerOfItsStateStopsTheTransitionWithAnError) {
   UIManager* uiManager = UIManager::instance();
-  uiManager->Show(GameState::Roll);  // a slot with no controller
-  EXPECT_TRUE(Ctx().GetLog().Contains(engine::LogLevel::Error, "the panel of Roll has no controller of that screen"));
-  uiManager->uiDictionary[GameState::Roll] = &store->GetObject();  // the store's controller
-  uiManager->Show(GameState::Roll);
+  uiManager->Show(GameState::Tutorial);  // a slot with no controller
+  EXPECT_TRUE(
+      Ctx().GetLog().Contains(engine::LogLevel::Error, "the panel of Tutorial has no controller of that screen"));
+  uiManager->uiDictionary[GameState::Tutorial] = &store->GetObject();  // the store's controller
+  uiManager->Show(GameState::Tutorial);
   EXPECT_EQ(store->entries, 0);
   EXPECT_EQ(GameManager::instance()->currentState(), GameState::MainMenu);
 }
