@@ -63,6 +63,14 @@ void BoardController::RemoveClickBoardListener() {
   if (inputController) inputController->OnClickDown.RemoveListener(this, &BoardController::OnClickBoard);
 }
 
+void BoardController::RemoveEveryClickBoardListener() {
+  if (!inputController) return;
+  for (std::size_t before = SIZE_MAX; inputController->OnClickDown.ListenerCount() != before;) {
+    before = inputController->OnClickDown.ListenerCount();
+    RemoveClickBoardListener();
+  }
+}
+
 void BoardController::OnClickBoard() {
   if (UIHelper::IsOverUI() || !mainCamera) return;
   if (gameManger && gameManger->inGameController && gameManger->inGameController->stakesClosed()) return;

@@ -49,6 +49,9 @@ class BoardController : public engine::Component {
   void AddClickBoardLitener();
   // Removes the last registration, if any.
   void RemoveClickBoardListener();
+  // Every registration: a turn that chose a colour again without staking registered more than
+  // its pull took away.
+  void RemoveEveryClickBoardListener();
   void OnClickBoard();
   void ShowEnterAmount();
   void ResetSlider();

@@ -89,7 +89,7 @@ void InGameController::OnExit() {
   BasicController::OnExit();
   // Choosing a colour registers the board's tap once more than the pull takes away: leaving
   // takes the last one, or every turn played adds a handler to each later tap.
-  if (gameManager->boardController) gameManager->boardController->RemoveClickBoardListener();
+  if (gameManager->boardController) gameManager->boardController->RemoveEveryClickBoardListener();
   inGameView->Hide([this] { ShowNextMenu(); });
 }
 

@@ -325,7 +325,7 @@ TEST(MiningScreen, TheGoldIconSitsWhereTheNuggetsFlyAtEveryScreenShape) {
         MiningView().tapGoldIcon->GetObject().GetComponent<engine::ui::RectTransform>()->ScreenCenter();
     EXPECT_NEAR(icon.x, target.x, 1.0f);
     EXPECT_NEAR(icon.y, target.y, 1.0f);
-    for (const char* control : {"TapMenuPanel/btnBack", "btnSell", "txtCoin", "txtGold", "txtGoldRate"})
+    for (const char* control : {"TapMenuPanel/btnBack", "btnSell", "coinCard/txtCoin", "txtGold", "txtGoldRate"})
       EXPECT_TRUE(Shown(game, control)) << control;
   }
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "GameHarness.h"
+#include "game/core/Utils.h"
 #include "MenuSteps.h"
 #include "engine/audio/AudioSource.h"
 #include "game/core/AudioManager.h"
@@ -132,6 +133,7 @@ TEST(Settings, LeavingSavesTheRecordEvenUnchangedAndTheSwitchesSurviveARestart) 
     Go(game, "Settings");
     ASSERT_TRUE(std::filesystem::remove(record));
     Go(game, "btnMainMenu");
+    Common::Utils::FlushSaves();  // saves go to the writer thread
     EXPECT_TRUE(std::filesystem::exists(record)) << "saved on leaving, nothing changed";
     Go(game, "Settings");
     Click(game, "toggleBgm");

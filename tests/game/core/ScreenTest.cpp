@@ -198,7 +198,9 @@ TEST(UIManagerRegistry, AStateRegisteredWithoutAPanelDoesNothing) {
 
 TEST_F(ScreenFixture, APanelWithoutTheControllerOfItsStateStopsTheTransitionWithAnError) {
   UIManager* uiManager = UIManager::instance();
-  uiManager->Show(GameState::Tutorial);  // a slot with no controller
+  // Every state has its screen: a bare panel stands for one with no controller.
+  uiManager->uiDictionary[GameState::Tutorial] = uiManager->GetScene().CreateObject("BarePanel");
+  uiManager->Show(GameState::Tutorial);
   EXPECT_TRUE(
       Ctx().GetLog().Contains(engine::LogLevel::Error, "the panel of Tutorial has no controller of that screen"));
   uiManager->uiDictionary[GameState::Tutorial] = &store->GetObject();  // the store's controller
