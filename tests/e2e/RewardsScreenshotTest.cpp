@@ -42,9 +42,9 @@ TEST(RewardsScreenshot, TheRollGameWithItsGuideAndStoppedOnAWin) {
     Settle(game);
     engine::render::TexturePtr guide = Screenshot(game, Name("roll-guide", size));
     ASSERT_NE(guide, nullptr);
-    EXPECT_TRUE(IsGreen(At(game, *guide, "btnClose", 130))) << "the guide's button";
+    EXPECT_TRUE(IsGreen(At(game, *guide, "rectGuideFrame/btnClose", 130))) << "the guide's button";
 
-    game.Ok({{"cmd", "click"}, {"name", "btnClose"}});
+    game.Ok({{"cmd", "click"}, {"name", "rectGuideFrame/btnClose"}});
     Settle(game);
     game.Ok({{"cmd", "click"}, {"name", "rollCard/btnRoll"}});
     while (game.State()["Roll"]["isRolling"]) game.Server().RunFrame();
