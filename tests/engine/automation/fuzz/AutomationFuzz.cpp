@@ -4,6 +4,7 @@
 // long step is not taken for a hang.
 #include <cstddef>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/automation/Server.h"
