@@ -13,7 +13,7 @@
 
 class StatisticsView : public BasicView {
  public:
-  static constexpr float kShareBarWidth = 200;  // UI units: a share of a third; a sixth is the middle
+  static constexpr float kShareBarWidth = 240;  // UI units: a share of a third; a sixth is the middle
 
   void ListControls(ControlList& controls) const override;
 

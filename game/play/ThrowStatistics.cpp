@@ -65,7 +65,7 @@ double ThrowStatistics::Share(ColorType color) const {
 ThrowStatistics::Verdict ThrowStatistics::Judge() const {
   Verdict verdict;
   if (record_.throws < kMinimumThrows) {
-    verdict.text = "Not enough throws yet (" + std::to_string(record_.throws) + " of " +
+    verdict.text = "Not enough throws yet\n(" + std::to_string(record_.throws) + " of " +
                    std::to_string(kMinimumThrows) + ")";
     return verdict;
   }
@@ -74,8 +74,10 @@ ThrowStatistics::Verdict ThrowStatistics::Judge() const {
   verdict.enough = true;
   verdict.test = UniformChiSquare(counts);
   verdict.unusual = verdict.test.p < kUnusualBelow;
-  verdict.text = verdict.unusual ? "Unusual: fair dice stray this far in under 1 of 100 runs (" + FormatP(verdict.test.p) + ")"
-                                 : "Consistent with fair dice (" + FormatP(verdict.test.p) + ")";
+  // The figure on a line of its own, under the words.
+  verdict.text = std::string(verdict.unusual ? "Unusual: fair dice stray this far in under 1 of 100 runs"
+                                             : "Consistent with fair dice") +
+                 "\n(" + FormatP(verdict.test.p) + ")";
   return verdict;
 }
 

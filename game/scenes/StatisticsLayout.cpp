@@ -21,13 +21,13 @@ constexpr float kLeft = 50;     // the colours' column, from the card's left
 constexpr float kRight = 740;   // the coins' column
 constexpr float kInset = 50;    // from the card's right
 constexpr float kColorRowTop = -190;
-constexpr float kColorPitch = 74;
+constexpr float kColorPitch = 70;
 constexpr float kToken = 60;
-constexpr float kBarX = 285;
+constexpr float kBarX = kLeft + 80;  // right of the token
 constexpr float kBarHeight = 28;
-constexpr float kCoinRowTop = -112;
+constexpr float kCoinRowTop = -160;
 constexpr float kCoinPitch = 58;
-constexpr float kThrowsTop = -560;
+constexpr float kThrowsTop = -610;
 constexpr float kDieSquare = 25;
 constexpr float kDiePitch = 29;
 constexpr engine::Color kTrack{0.25f, 0.15f, 0.08f, 0.18f};
@@ -62,8 +62,6 @@ void ColorRow(SceneObject& card, StatisticsView& view, ColorType color) {
   engine::ui::Image* token = MenuKit::Picture(card, "imgColor" + index, "Sprites/UI/ButtonDisabled", {kToken, kToken});
   UiKit::Place(token->GetObject(), {0, 1}, {kLeft, y});
   view.imgColor.push_back(token);
-  At(card, "txtColorName" + index, std::string(ColorTypeName(color)), {kLeft + kToken + 16, y}, {170, kToken},
-     UiKit::kSmallSize)->bold = true;
   const float barY = y - (kToken - kBarHeight) / 2;
   SceneObject& track =
       Block(card, "shareTrack" + index, kTrack, {kBarX, barY}, {StatisticsView::kShareBarWidth, kBarHeight})
@@ -81,10 +79,11 @@ void ColorColumn(SceneObject& card, StatisticsView& view) {
   Title(card, "txtDiceTitle", "THE DICE", kLeft, -36);
   view.txtThrows = At(card, "txtThrows", "0 THROWS, 0 DICE", {kLeft, -98}, {620, 44}, UiKit::kSmallSize, UiKit::kMuted);
   for (ColorType color : kAllColors) ColorRow(card, view, color);
-  At(card, "txtSixth", "THE MARK: A SIXTH (16.7%), AS FAIR DICE GIVE", {kLeft, kColorRowTop - 6 * kColorPitch + 4},
-     {620, 40}, UiKit::kSmallSize - 8, UiKit::kMuted);
-  view.txtVerdict = At(card, "txtVerdict", "", {kLeft, kColorRowTop - 6 * kColorPitch - 48}, {620, 120},
-                       UiKit::kSmallSize + 2);
+  const float below = kColorRowTop - 5 * kColorPitch - kToken;
+  At(card, "txtSixth", "THE MARK: A FAIR SIXTH (16.7%)", {kLeft, below - 6}, {620, 40}, UiKit::kSmallSize - 8,
+     UiKit::kMuted);
+  // Up to three lines: the unusual verdict is the longest.
+  view.txtVerdict = At(card, "txtVerdict", "", {kLeft, below - 56}, {620, 144}, UiKit::kSmallSize);
   view.txtVerdict->bold = true;
 }
 
@@ -100,11 +99,13 @@ engine::ui::Text* CoinRow(SceneObject& card, const std::string& name, const std:
 
 void CoinColumn(SceneObject& card, StatisticsView& view) {
   Title(card, "txtCoinsTitle", "THE COINS", kRight, -36);
+  At(card, "txtExpectation", "EXPECTED: -7.87% OF THE STAKES", {kRight, -98}, {590, 44}, UiKit::kSmallSize - 6,
+     UiKit::kMuted);
   view.txtStaked = CoinRow(card, "txtStaked", "STAKED", 0);
   view.txtWon = CoinRow(card, "txtWon", "WON", 1);
   view.txtLost = CoinRow(card, "txtLost", "LOST", 2);
   view.txtNet = CoinRow(card, "txtNet", "NET", 3);
-  view.txtExpectedNet = CoinRow(card, "txtExpectedNet", "EXPECTED NET (-7.87%)", 4);
+  view.txtExpectedNet = CoinRow(card, "txtExpectedNet", "EXPECTED NET", 4);
   view.txtBiggestWin = CoinRow(card, "txtBiggestWin", "BIGGEST WIN", 5);
 }
 

@@ -128,7 +128,7 @@ TEST(Statistics, TheNextPaidTurnShowsOnTheScreenFromTheSettings) {
   const Payout payout = PayoutOf({{"GREEN", 100}}, dice);
   EXPECT_EQ(figures["won"], payout.won);
   EXPECT_EQ(figures["lost"], payout.lost);
-  EXPECT_EQ(figures["verdict"], "Not enough throws yet (1 of 30)");
+  EXPECT_EQ(figures["verdict"], "Not enough throws yet\n(1 of 30)");
   Go(game, "btnBack");
   EXPECT_EQ(game.State()["screen"], "Settings");
 }

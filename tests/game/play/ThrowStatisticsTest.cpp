@@ -86,7 +86,7 @@ ThrowStatistics WithCounts(const std::array<int, 6>& counts) {
 TEST(ThrowStatistics, TheVerdictWaitsForEnoughThrowsThenJudgesTheColours) {
   const ThrowStatistics few = EvenThrows(ThrowStatistics::kMinimumThrows - 1);
   EXPECT_FALSE(few.Judge().enough);
-  EXPECT_EQ(few.Judge().text, "Not enough throws yet (29 of 30)");
+  EXPECT_EQ(few.Judge().text, "Not enough throws yet\n(29 of 30)");
 
   // 30 throws, 90 dice, 15 expected of each colour; p from tables of chi-square on 5 degrees.
   struct Case {
@@ -94,11 +94,11 @@ TEST(ThrowStatistics, TheVerdictWaitsForEnoughThrowsThenJudgesTheColours) {
     double p;
     const char* text;
   } cases[] = {
-      {{15, 15, 15, 15, 15, 15}, 1, "Consistent with fair dice (p = 1)"},
-      {{20, 15, 15, 15, 15, 10}, 0.6487, "Consistent with fair dice (p = 0.65)"},
-      {{25, 15, 15, 15, 15, 5}, 0.02045, "Consistent with fair dice (p = 0.02)"},
-      {{27, 15, 15, 15, 15, 3}, 0.001764, "Unusual: fair dice stray this far in under 1 of 100 runs (p = 0.0018)"},
-      {{90, 0, 0, 0, 0, 0}, 0, "Unusual: fair dice stray this far in under 1 of 100 runs (p < 0.0001)"},
+      {{15, 15, 15, 15, 15, 15}, 1, "Consistent with fair dice\n(p = 1)"},
+      {{20, 15, 15, 15, 15, 10}, 0.6487, "Consistent with fair dice\n(p = 0.65)"},
+      {{25, 15, 15, 15, 15, 5}, 0.02045, "Consistent with fair dice\n(p = 0.02)"},
+      {{27, 15, 15, 15, 15, 3}, 0.001764, "Unusual: fair dice stray this far in under 1 of 100 runs\n(p = 0.0018)"},
+      {{90, 0, 0, 0, 0, 0}, 0, "Unusual: fair dice stray this far in under 1 of 100 runs\n(p < 0.0001)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
