@@ -34,8 +34,6 @@ std::string FormatP(double p) {
 }
 }  // namespace
 
-ThrowStatistics::ThrowStatistics(SaveThrowStatistics record) : record_(std::move(record)) {}
-
 std::int64_t& ThrowStatistics::CountOf(ColorType color) { return CountIn(record_, color); }
 
 std::int64_t ThrowStatistics::Count(ColorType color) const {

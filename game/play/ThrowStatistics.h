@@ -33,9 +33,6 @@ class ThrowStatistics {
     std::string text;      // what the player reads
   };
 
-  ThrowStatistics() = default;
-  explicit ThrowStatistics(SaveThrowStatistics record);
-
   // One paid throw: the colours the dice read, and the turn's stakes, winnings (without the
   // stakes that came back) and lost stakes.
   void Add(const Throw& dice, std::int64_t staked, std::int64_t won, std::int64_t lost);
