@@ -26,6 +26,7 @@ constexpr float kToken = 92;
 constexpr float kHistoryButtonRow = -350;  // below the centre
 constexpr float kButtonRow = -330;
 constexpr Vec2 kButton{400, 120};
+constexpr Vec2 kStatsButton{240, 100};  // in the history felt's top right corner
 constexpr engine::Color kPlate{0.07f, 0.05f, 0.04f, 0.9f};  // behind the computations' bright colours
 constexpr engine::Color kWinInk{0.13f, 0.45f, 0.12f, 1};
 constexpr engine::Color kLoseInk{0.62f, 0.10f, 0.08f, 1};
@@ -81,6 +82,9 @@ GameOverHistoryView* BuildHistory(SceneObject& panel) {
   history->btnCloseButton = UiKit::SpriteButton(body, "btnCloseButton", "txtCloseButton", "CONTINUE", kButton,
                                                 UiKit::ButtonStyle::Primary);
   UiKit::Place(history->btnCloseButton->GetObject(), {0.5f, 0.5f}, {230, kHistoryButtonRow});
+  history->btnStatistics =
+      UiKit::SpriteButton(body, "btnStatistics", "txtStatistics", "STATS", kStatsButton, UiKit::ButtonStyle::Wood);
+  UiKit::Place(history->btnStatistics->GetObject(), {1, 1}, {-72, -56});  // inside the felt's frame
   return history;
 }
 
