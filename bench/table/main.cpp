@@ -143,8 +143,9 @@ FrameFigures ThrowFrames(double& throwsPerSecond) {
   return {Median(micros), micros.empty() ? 0 : double(allocations) / double(micros.size())};
 }
 
-// One fixed step of three dice tumbling on a walled board, nothing else in the scene.
-double BarePhysicsStepMicros() {
+// One fixed step of three dice tumbling on a walled board, nothing else in the scene, and the
+// heap allocations of a step (the steps of a reset left out).
+FrameFigures BarePhysicsStep() {
   engine::Context context;
   engine::Scene& scene = context.CreateEmptyScene();
   auto& world = scene.System<engine::physics::PhysicsWorld>();
@@ -152,17 +153,20 @@ double BarePhysicsStepMicros() {
   engine::Random random(1);
   board.Throw(random);
   std::vector<double> micros;
+  std::uint64_t allocations = 0;
   for (int steps = 0; micros.size() < 20000; ++steps) {
+    const std::uint64_t before = bench::Allocations();
     auto start = Clock::now();
     context.Frame(engine::Time::kFixedDeltaTime);
     micros.push_back(Micros(Clock::now() - start));
+    if (steps > 0) allocations += bench::Allocations() - before;
     if (board.AllSleeping() || steps == 1500) {
       steps = 0;
       world.Reset();
       board.Throw(random);
     }
   }
-  return Median(micros);
+  return {Median(micros), double(allocations) / double(micros.size())};
 }
 
 double PlayerDataRoundTripMicros() {
@@ -286,8 +290,10 @@ void ChildFigures(const std::string& game) {
 }
 
 void InProcessFigures() {
-  const double step = BarePhysicsStepMicros();
+  const FrameFigures bare = BarePhysicsStep();
+  const double step = bare.medianMicros;
   rows.push_back({"bare physics step of three dice (physics_bench's board)", Format(step, 2) + " us", "", "-"});
+  Add("heap allocations per bare physics step", bare.allocationsPerFrame, 2, "", 0, true, "0");
   double throwsPerSecond = 0;
   FrameFigures throwing = ThrowFrames(throwsPerSecond);
   Add("headless frame of the main scene during a throw (median)", throwing.medianMicros, 2, " us", 3 * step, true,
