@@ -98,8 +98,15 @@ struct Game {
 
 struct FrameFigures {
   double medianMicros = 0;
-  double allocationsPerFrame = 0;
+  std::uint64_t allocations = 0;
+  std::size_t frames = 0;
 };
+
+void AddAllocations(const std::string& figure, const FrameFigures& f) {
+  const double perFrame = f.frames ? double(f.allocations) / double(f.frames) : 0;
+  rows.push_back({figure, Format(perFrame, 3) + " (" + std::to_string(f.allocations) + " in " + std::to_string(f.frames) + ")",
+                  "0", f.allocations == 0 ? "ok" : "OVER"});
+}
 
 FrameFigures MenuFrames() {
   Game game;
@@ -111,7 +118,7 @@ FrameFigures MenuFrames() {
     game.ctx.Frame(ThrowSimulation::kFrameSeconds);
     micros.push_back(Micros(Clock::now() - start));
   }
-  return {Median(micros), double(bench::Allocations() - before) / 3000.0};
+  return {Median(micros), bench::Allocations() - before, micros.size()};
 }
 
 // Frames in which a die is awake, over throws of the real table.
@@ -140,7 +147,7 @@ FrameFigures ThrowFrames(double& throwsPerSecond) {
   auto start = Clock::now();
   for (int i = 0; i < throws; ++i) simulation.Throw();
   throwsPerSecond = throws / (Micros(Clock::now() - start) * 1e-6);
-  return {Median(micros), micros.empty() ? 0 : double(allocations) / double(micros.size())};
+  return {Median(micros), allocations, micros.size()};
 }
 
 // One fixed step of three dice tumbling on a walled board, nothing else in the scene, and the
@@ -166,7 +173,7 @@ FrameFigures BarePhysicsStep() {
       board.Throw(random);
     }
   }
-  return {Median(micros), double(allocations) / double(micros.size())};
+  return {Median(micros), allocations, micros.size()};
 }
 
 double PlayerDataRoundTripMicros() {
@@ -289,19 +296,29 @@ void ChildFigures(const std::string& game) {
     Skip("idle main menu CPU, drawing changed frames only", "failed", "<= 1/10 of the line above");
 }
 
+// From building the headless services and the main scene to the end of the first frame, in this
+// process (what a start costs beyond loading the program).
+double HeadlessStartMillis() {
+  auto start = Clock::now();
+  Game game;
+  game.ctx.Frame(ThrowSimulation::kFrameSeconds);
+  return Micros(Clock::now() - start) / 1000;
+}
+
 void InProcessFigures() {
+  rows.push_back({"scene built to first frame, headless, in this process", Format(HeadlessStartMillis(), 1) + " ms", "", "-"});
   const FrameFigures bare = BarePhysicsStep();
   const double step = bare.medianMicros;
   rows.push_back({"bare physics step of three dice (physics_bench's board)", Format(step, 2) + " us", "", "-"});
-  Add("heap allocations per bare physics step", bare.allocationsPerFrame, 2, "", 0, true, "0");
+  AddAllocations("heap allocations per bare physics step", bare);
   double throwsPerSecond = 0;
   FrameFigures throwing = ThrowFrames(throwsPerSecond);
   Add("headless frame of the main scene during a throw (median)", throwing.medianMicros, 2, " us", 3 * step, true,
       "<= 3 x bare step = " + Format(3 * step, 2) + " us");
-  Add("heap allocations per frame during a throw", throwing.allocationsPerFrame, 2, "", 0, true, "0");
+  AddAllocations("heap allocations per frame during a throw", throwing);
   FrameFigures menu = MenuFrames();
   Add("headless frame of the main scene, menu (median)", menu.medianMicros, 2, " us", 5, true, "< 5 us");
-  Add("heap allocations per frame, menu", menu.allocationsPerFrame, 2, "", 0, true, "0");
+  AddAllocations("heap allocations per frame, menu", menu);
   rows.push_back({"throws/s in this process (60 throws)", Format(throwsPerSecond, 0) + " throws/s", "", "-"});
   const double ours = PlayerDataRoundTripMicros();
   if (auto mono = MonoRoundTripMicros()) {
