@@ -288,7 +288,8 @@ void ChildFigures(const std::string& game) {
   Add("peak memory, windowed main menu, 600 frames", peak, 1, " MB", 150, true, "<= 150 MB");
   const double forced = IdleMenuCpuShare(game, true);
   const double idle = IdleMenuCpuShare(game, false);
-  rows.push_back({"idle main menu CPU, drawing every frame", Format(forced * 100, 1) + " % of a core", "", "-"});
+  rows.push_back({"idle main menu CPU, drawing every frame", forced >= 0 ? Format(forced * 100, 1) + " % of a core" : "failed",
+                  "", "-"});
   if (forced > 0 && idle >= 0)
     Add("idle main menu CPU, drawing changed frames only", idle * 100, 1, " % of a core", forced * 10, true,
         "<= 1/10 of the line above");
