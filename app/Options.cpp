@@ -32,6 +32,8 @@ const char* UsageText() {
          "                        narrower than 4:3: the game at 4:3 between black bars\n"
          "  --screenshot FILE     write a PNG of the frame (windowed only)\n"
          "  --screenshot-at SECS  when to take it, in seconds after the start (default 0)\n"
+         "  --redraw-every-frame  windowed: draw every frame, even one that is the same as the\n"
+         "                        frame on screen (by default an unchanged frame is skipped)\n"
          "  --simulate-throws N   headless: throw the dice N times and print the figures as JSON\n"
          "  --pull KIND           of the simulated throws: instant (default) or drag\n"
          "  --autoplay N          headless: play N whole turns as a robot player, print a summary\n"
@@ -62,6 +64,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       o.automation = true;
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
+    } else if (arg == "--redraw-every-frame") {
+      o.redrawEveryFrame = true;
     } else if (arg == "--frames") {
       long long n = 0;
       if (!value(v)) return std::nullopt;

@@ -12,6 +12,7 @@ struct Options {
   bool headless = false;
   bool automation = false;                // serve the automation protocol on stdin/stdout
   bool help = false;
+  bool redrawEveryFrame = false;          // windowed: draw even frames the same as the one shown
   std::optional<long long> frames;        // stop after this many frames
   std::optional<std::uint64_t> seed;      // random seed (else from the system)
   std::string dataDir;                    // empty: the default data directory

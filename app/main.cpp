@@ -60,6 +60,7 @@ std::unique_ptr<engine::app::WindowRunner> OpenWindow(engine::Context& ctx, cons
   std::string error;
   auto runner = engine::app::WindowRunner::Open(ctx, window, error);
   if (!runner) std::fprintf(stderr, "quorvella: %s (try --headless)\n", error.c_str());
+  else if (options.redrawEveryFrame) ctx.Find<engine::render::Renderer>()->redraw = engine::render::Renderer::Redraw::EveryFrame;
   return runner;
 }
 

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/app/Letterbox.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/MixerAudioBackend.h"
@@ -19,11 +22,10 @@ double Seconds() {
 }
 
 void SleepUntil(double due) {
-  for (double now = Seconds(); now < due; now = Seconds()) {
-    double left = due - now;
-    // SDL_Delay may oversleep by a millisecond or two: sleep the bulk, spin the rest.
-    if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.0015) * 1000));
-  }
+  // nanosleep wakes within tens of microseconds; spinning out the last millisecond instead would
+  // cost an idle window a tenth of a core.
+  for (double now = Seconds(); now < due; now = Seconds())
+    std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
 }
 
 std::unique_ptr<audio::AudioBackend> OpenSound(Context& ctx) {
