@@ -1,12 +1,13 @@
 #pragma once
 // The services of a run without a window: a renderer that draws nothing and sound that opens no
-// device (it records what was played).
+// device (it records what was played, or, given a mix file, mixes in software into that file).
 #include <string>
 
 #include "engine/core/Context.h"
 
 namespace engine::app {
 
-void ProvideHeadlessServices(Context& ctx, const std::string& resourcesRoot);
+// Empty, or why the mix file cannot be written.
+std::string ProvideHeadlessServices(Context& ctx, const std::string& resourcesRoot, const std::string& mixFile = {});
 
 }  // namespace engine::app

@@ -28,6 +28,7 @@ class InGameController : public BasicController {
   static constexpr float kMusicVolume = 0.05f;
   static constexpr float kResultCheckSeconds = 1;    // game time from rest to the result
   static constexpr float kGameOverSeconds = 1;       // game time from the payout to the result screen
+  static constexpr float kRefillMessageSeconds = 0.6f;  // game time from the result screen to the purse message
   static inline const char* const PLACEHOLDER = "ENTER AMOUNT";
 
   InGameView* inGameView = nullptr;
@@ -95,7 +96,9 @@ class InGameController : public BasicController {
   void GetPrizeTaken();
   void CheckIfWinOrLose();
   void UpdateMarketValue();
-  void CheckPlayerCoin();
+  // Refills a purse that is exactly empty; whether it did.
+  bool CheckPlayerCoin();
+  void ShowPurseRefilled();
   void SaveStatus();
   engine::Routine DelayGamoverScreen(float delay);
 

@@ -58,6 +58,7 @@ LevelMenuController* BuildLevelMenu(engine::SceneObject& panel) {
   const int boardCount = boards ? int(boards->marketData.size()) : 0;
   auto* view = panel.AddComponent<LevelMenuView>();
   MenuKit::Heading(panel, "txtHeading", "SELECT A BOARD", 900);
+  MenuKit::CoinBalance(panel);
   view->btnBack = UiKit::IconButton(panel, "btnBack", "Icons/Back", 120);
   UiKit::Place(view->btnBack->GetObject(), {0, 1}, {46, -44});
   auto* controller = panel.AddComponent<LevelMenuController>();

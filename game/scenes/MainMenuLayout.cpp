@@ -62,5 +62,6 @@ MainMenuController* BuildMainMenu(engine::SceneObject& panel) {
   auto* view = panel.AddComponent<MainMenuView>();
   BuildCentre(panel, *view);
   BuildSides(panel, *view);
+  MenuKit::CoinBalance(panel);
   return panel.AddComponent<MainMenuController>();
 }

@@ -46,6 +46,7 @@ engine::ui::Button* BuildTile(engine::SceneObject& card, int column, const Tile&
 RewardMenuController* BuildRewardMenu(engine::SceneObject& panel) {
   auto* view = panel.AddComponent<RewardMenuView>();
   MenuKit::Heading(panel, "txtHeading", "PLAY & EARN", 820);
+  MenuKit::CoinBalance(panel);
   view->btnBack = UiKit::IconButton(panel, "btnBack", "Icons/Back", 120);
   UiKit::Place(view->btnBack->GetObject(), {0, 1}, {46, -44});
 
