@@ -62,11 +62,10 @@ engine::ui::Text* MenuKit::CoinAmount(engine::SceneObject& parent, const std::st
   return amount;
 }
 
-engine::ui::Text* MenuKit::CoinBalance(engine::SceneObject& panel) {
-  constexpr engine::Vec2 kBadge{400, 110};
-  constexpr float kMargin = 36;
+engine::ui::Text* MenuKit::CoinBalance(engine::SceneObject& panel, engine::Vec2 anchor, engine::Vec2 position) {
+  constexpr engine::Vec2 kBadge{400, 96};
   engine::SceneObject& badge = UiKit::Panel(panel, "rectCoinBalance", kBadge, UiKit::PanelStyle::Felt)->GetObject();
-  UiKit::Place(badge, {1, 1}, {-kMargin, -kMargin});
+  UiKit::Place(badge, anchor, position);
   engine::ui::Text* amount = CoinAmount(badge, "txtCoins", UiKit::kBodySize, UiKit::kGold, kBadge.x - 80);
   badge.AddComponent<CoinBalanceLabel>()->label = amount;
   return amount;
