@@ -11,7 +11,8 @@ namespace engine::app {
 
 std::string ProvideHeadlessServices(Context& ctx, const std::string& resourcesRoot, const std::string& mixFile) {
   ctx.Provide(std::make_unique<render::TextureCache>(resourcesRoot));
-  ctx.Provide(std::make_unique<render::Renderer>(ctx, std::make_unique<render::NullRenderBackend>()));
+  ctx.Provide(std::make_unique<render::Renderer>(
+      ctx, std::make_unique<render::NullRenderBackend>(render::NullRenderBackend::Frames::Discard)));
   std::unique_ptr<audio::AudioBackend> sound = std::make_unique<audio::NullAudioBackend>();
   std::string error;
   if (!mixFile.empty())

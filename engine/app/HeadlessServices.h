@@ -1,6 +1,7 @@
 #pragma once
-// The services of a run without a window: a renderer that draws nothing and sound that opens no
-// device (it records what was played, or, given a mix file, mixes in software into that file).
+// The services of a run without a window: a renderer that builds and draws nothing (textures are
+// never decoded) and sound that opens no device (it records what was played, or, given a mix
+// file, mixes in software into that file).
 #include <string>
 
 #include "engine/core/Context.h"
