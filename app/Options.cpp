@@ -40,6 +40,8 @@ const char* UsageText() {
          "                        as JSON (a fresh temporary data directory unless --data-dir)\n"
          "  --ledger FILE         of the autoplay: append the coins and pots after each turn to\n"
          "                        FILE, one JSON line per turn\n"
+         "  --record-mix FILE     write the final sound mix to FILE as 16-bit WAV (headless: mixed\n"
+         "                        in the virtual time)\n"
          "  --clock TIME          start at this local time, YYYY-MM-DDTHH:MM:SS (default: now);\n"
          "                        headless, the clock then runs with the virtual time\n"
          "  --help                this text\n";
@@ -113,6 +115,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
       }
       (throws ? o.simulateThrows : o.autoplay) = n;
+    } else if (arg == "--record-mix") {
+      if (!value(o.mixFile)) return std::nullopt;
     } else if (arg == "--ledger") {
       if (!value(o.ledger)) return std::nullopt;
     } else if (arg == "--pull") {

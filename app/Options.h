@@ -23,6 +23,7 @@ struct Options {
   std::string pull = "instant";             // of the simulated throws: "instant" or "drag"
   std::optional<long long> autoplay;        // headless: play this many turns as a robot, print JSON
   std::string ledger;                       // of the autoplay: one JSON line per turn appended here
+  std::string mixFile;                      // the final sound mix is written here as WAV
   std::optional<engine::DateTime> clock;    // the local time the run starts at (else the device's)
 };
 

@@ -28,9 +28,9 @@ void SleepUntil(double due) {
     std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
 }
 
-std::unique_ptr<audio::AudioBackend> OpenSound(Context& ctx) {
+std::unique_ptr<audio::AudioBackend> OpenSound(Context& ctx, const std::string& mixFile) {
   std::string error;
-  if (auto mixer = audio::MixerAudioBackend::Open(error)) return mixer;
+  if (auto mixer = audio::MixerAudioBackend::Open(error, mixFile)) return mixer;
   ctx.GetLog().Warning(error + "; playing without sound");
   return std::make_unique<audio::NullAudioBackend>();
 }
@@ -58,7 +58,7 @@ WindowRunner::WindowRunner(Context& ctx, WindowOptions options, std::unique_ptr<
     ui::BuildDrawList(ctx_, interface_);
     return &interface_;
   });
-  ctx_.Provide(std::make_unique<audio::AudioSystem>(ctx_, OpenSound(ctx_), options_.resourcesRoot));
+  ctx_.Provide(std::make_unique<audio::AudioSystem>(ctx_, OpenSound(ctx_, options_.mixFile), options_.resourcesRoot));
   startTime_ = lastTime_ = Seconds();
 }
 

@@ -577,9 +577,18 @@ void InGameController::UpdateMarketValue() {
     gameManager->marketDataController->ShowReward(currentMarketData->index);
 }
 
-void InGameController::CheckPlayerCoin() {
+bool InGameController::CheckPlayerCoin() {
   PlayerController& player = *gameManager->playerController;
-  if (player.playerData().coins == 0) player.OnFinishedPlayerRefresh(0);
+  if (player.playerData().coins != 0) return false;
+  player.OnFinishedPlayerRefresh(0);
+  return true;
+}
+
+void InGameController::ShowPurseRefilled() {
+  PopupController::ShowPopup("FRESH START!",
+                             "YOU RAN OUT OF COINS, SO YOUR PURSE WAS REFILLED WITH " +
+                                 FormatN0(PlayerController::REFRESH_REWARD_COIN) + " COINS.",
+                             "OK", "", true, false, false, {}, {});
 }
 
 void InGameController::SaveStatus() {
@@ -591,7 +600,7 @@ void InGameController::SaveStatus() {
 }
 
 engine::Routine InGameController::DelayGamoverScreen(float delay) {
-  CheckPlayerCoin();
+  const bool refilled = CheckPlayerCoin();
   SaveStatus();
   // The close-up of the dice lasts while the winnings fly; then the whole table with the colours
   // that came up, before the card.
@@ -600,4 +609,8 @@ engine::Routine InGameController::DelayGamoverScreen(float delay) {
   if (gameManager->cameracController) gameManager->cameracController->ReturnToPose();
   co_await engine::WaitForSeconds{delay - closeUp};
   OnClickDefault(GameState::GameOver, 0.2f);
+  // Told on the result screen, once it has faded in: losing everything is not the end.
+  if (!refilled) co_return;
+  co_await engine::WaitForSeconds{kRefillMessageSeconds};
+  ShowPurseRefilled();
 }

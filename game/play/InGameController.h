@@ -33,6 +33,7 @@ class InGameController : public BasicController {
   static constexpr float kGameOverSeconds = 3;
   // Of those, how long the camera stays down on the dice (it came down when they rested).
   static constexpr float kCloseUpSeconds = 1.4f;
+  static constexpr float kRefillMessageSeconds = 0.6f;  // game time from the result screen to the purse message
   static inline const char* const PLACEHOLDER = "ENTER AMOUNT";
 
   InGameView* inGameView = nullptr;
@@ -104,7 +105,9 @@ class InGameController : public BasicController {
   // The paid throw goes into the player's statistics, saved with the rest of the turn.
   void RecordThrow() const;
   void UpdateMarketValue();
-  void CheckPlayerCoin();
+  // Refills a purse that is exactly empty; whether it did.
+  bool CheckPlayerCoin();
+  void ShowPurseRefilled();
   void SaveStatus();
   engine::Routine DelayGamoverScreen(float delay);
 
