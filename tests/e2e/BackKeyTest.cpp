@@ -46,6 +46,7 @@ const std::vector<BackCase>& BackCases() {
       {GameState::Settings, {"Settings"}, "MainMenu"},
       {GameState::Tutorial, {"Settings", "btnTutorial"}, "MainMenu"},
       {GameState::LeaderBoard, {"btnLeaderBoard"}, "MainMenu"},
+      {GameState::Statistics, {"Settings", "btnStatistics"}, "Settings"},
       {GameState::Option, {}, "MainMenu"},  // no button leads there; entered straight
       {GameState::InGame, {"Play", "btnPlay", "marketView0/btnSelect"}, "Pause"},
       {GameState::Pause, {"Play", "btnPlay", "marketView0/btnSelect", "Pause"}, "InGame"},
