@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/app/Letterbox.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -42,14 +43,14 @@ std::unique_ptr<WindowRunner> WindowRunner::Open(Context& ctx, WindowOptions opt
 WindowRunner::WindowRunner(Context& ctx, WindowOptions options, std::unique_ptr<Window> window)
     : ctx_(ctx), options_(std::move(options)), window_(std::move(window)) {
   WindowSize size = window_->DrawableSize();
-  ctx_.GetScreen().width = size.width;
-  ctx_.GetScreen().height = size.height;
+  FitScreenToWindow(ctx_.GetScreen(), size.width, size.height);
   ctx_.GetScreen().dpi = window_->Dpi();
   auto fonts = render::FontLibrary::LoadDefault();
   if (!fonts) ctx_.GetLog().Error(std::string("no font at ") + render::kDefaultFontFile + "; texts are not drawn");
   ctx_.Provide(std::make_unique<render::TextureCache>(options_.resourcesRoot));
   auto& renderer =
       ctx_.Provide(std::make_unique<render::Renderer>(ctx_, std::make_unique<render::GlRenderBackend>(std::move(fonts))));
+  renderer.redraw = render::Renderer::Redraw::WhenChanged;
   renderer.AddUiSource([this] {
     interface_.Clear();
     ui::BuildDrawList(ctx_, interface_);
@@ -74,10 +75,12 @@ void WindowRunner::Handle(const SDL_Event& event) {
     switch (event.window.event) {
       case SDL_WINDOWEVENT_FOCUS_GAINED: ctx_.SetFocus(true); break;
       case SDL_WINDOWEVENT_FOCUS_LOST: ctx_.SetFocus(false); break;
+      case SDL_WINDOWEVENT_EXPOSED:
+        if (auto* renderer = ctx_.Find<render::Renderer>()) renderer->Invalidate();
+        break;
       case SDL_WINDOWEVENT_SIZE_CHANGED: {
         WindowSize size = window_->DrawableSize();
-        ctx_.GetScreen().width = size.width;
-        ctx_.GetScreen().height = size.height;
+        FitScreenToWindow(ctx_.GetScreen(), size.width, size.height);
         break;
       }
       default: break;
@@ -116,7 +119,8 @@ void WindowRunner::Step() {
   lastTime_ = now;
   ctx_.Frame(delta);
   TakeScreenshot();
-  window_->Swap();
+  // An unchanged frame was not drawn: the one on screen stays.
+  if (auto* renderer = ctx_.Find<render::Renderer>(); !renderer || renderer->Drew()) window_->Swap();
   SleepUntil(pacer_.NextFrame(Seconds(), ctx_.GetTime().TargetFrameRate(), window_->RefreshRate()));
 }
 

@@ -22,24 +22,28 @@ struct DrawQuad2D {
   Color color;                // multiplied with the texture; alpha includes group opacity
   bool clipped = false;
   Rect clip;                  // screen pixels drawn when clipped
+  bool operator==(const DrawQuad2D&) const = default;
 };
 
 struct DrawText2D {
   std::string text;           // UTF-8; "\n" breaks lines
   Rect rect;                  // the text's box in screen pixels
   float fontSize = 32;        // pixels
+  float minFontSize = 0;      // pixels; above 0 the text shrinks towards it until it fits its box
   bool bold = false;
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool wrap = true;           // wrap at the box's width
   Color color;
   bool clipped = false;
   Rect clip;
+  bool operator==(const DrawText2D&) const = default;
 };
 
 struct DrawItem2D {
   enum class Kind { Quad, Text } kind;
   DrawQuad2D quad;
   DrawText2D text;
+  bool operator==(const DrawItem2D&) const = default;
 };
 
 struct DrawList2D {
@@ -47,6 +51,7 @@ struct DrawList2D {
   void Add(DrawQuad2D q) { items.push_back({DrawItem2D::Kind::Quad, std::move(q), {}}); }
   void Add(DrawText2D t) { items.push_back({DrawItem2D::Kind::Text, {}, std::move(t)}); }
   void Clear() { items.clear(); }
+  bool operator==(const DrawList2D&) const = default;
 };
 
 }  // namespace engine::render
