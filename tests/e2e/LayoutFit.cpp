@@ -154,6 +154,7 @@ void CheckTexts(const std::vector<engine::ui::CanvasGraphic>& graphics, engine::
 
 std::vector<std::string> LayoutFit::Faults(engine::Context& context, const std::string& where) {
   std::vector<std::string> faults;
+  // A copy: the lookups below cast rays, which refill the frame's own list.
   const std::vector<engine::ui::CanvasGraphic> graphics = engine::ui::CanvasFrame::Of(context).Graphics(true);
   CheckControls(context, ShownControls(context, graphics), where, faults);
   if (fonts_) CheckTexts(graphics, *fonts_, where, faults);
