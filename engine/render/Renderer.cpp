@@ -146,7 +146,9 @@ bool Uploaded(const TexturePtr& texture) { return !texture || texture->backendVe
 bool Uploaded(const MeshPtr& mesh) { return !mesh || mesh->backendVersion == mesh->Version(); }
 
 bool SameDraws(const RenderFrame& frame, const RenderFrame& shown, const std::vector<DrawList2D>& shownUi) {
-  if (frame.width != shown.width || frame.height != shown.height || frame.passes != shown.passes) return false;
+  if (frame.width != shown.width || frame.height != shown.height || frame.originY != shown.originY ||
+      frame.passes != shown.passes)
+    return false;
   if (frame.ui.size() != shownUi.size()) return false;
   for (std::size_t i = 0; i < shownUi.size(); ++i)
     if (!(*frame.ui[i] == shownUi[i])) return false;

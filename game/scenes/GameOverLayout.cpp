@@ -11,6 +11,7 @@
 #include "game/scenes/CanvasLayout.h"
 #include "game/scenes/CameraParticles.h"
 #include "game/scenes/MenuKit.h"
+#include "game/scenes/ScaleToFit.h"
 #include "game/scenes/UiKit.h"
 
 namespace {
@@ -73,6 +74,7 @@ GameOverHistoryView* BuildHistory(SceneObject& panel) {
   auto* history = holder->AddComponent<GameOverHistoryView>();
   engine::ui::Image* felt = UiKit::Panel(*holder, "rectHistoryPanel", kHistorySize, UiKit::PanelStyle::Felt);
   UiKit::Place(felt->GetObject(), {0.5f, 0.5f}, {0, 0});
+  felt->GetObject().AddComponent<ScaleToFit>();
   history->rectHistoryPanel = felt->GetRectTransform();
   SceneObject& body = felt->GetObject();
   Heading(body, "txtDiceTitle", "THE DICE SHOWED", -30, UiKit::kTitleSize - 8, UiKit::kGold, kHistorySize.x - 160);
@@ -126,8 +128,9 @@ GameOverController* BuildGameOver(SceneObject& panel) {
   engine::Scene& scene = panel.GetScene();
   auto* view = panel.AddComponent<GameOverView>();
   view->gameOverHistoryView = BuildHistory(panel);
-  view->btnPlayAgain =
-      UiKit::SpriteButton(panel, "btnPlayAgain", "txtPlayAgain", "PLAY AGAIN", kButton, UiKit::ButtonStyle::Wood);
+  // On the felt beside CONTINUE, so that both shrink with it on a narrow screen.
+  view->btnPlayAgain = UiKit::SpriteButton(view->gameOverHistoryView->rectHistoryPanel->GetObject(), "btnPlayAgain",
+                                           "txtPlayAgain", "PLAY AGAIN", kButton, UiKit::ButtonStyle::Wood);
   UiKit::Place(view->btnPlayAgain->GetObject(), {0.5f, 0.5f}, {-230, kHistoryButtonRow});
   view->rectYouWinPanel = BuildOutcome(panel, "rectYouWinPanel", true, *view);
   view->rectYouLosePanel = BuildOutcome(panel, "rectYouLosePanel", false, *view);

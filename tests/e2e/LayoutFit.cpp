@@ -150,13 +150,36 @@ void CheckTexts(const std::vector<engine::ui::CanvasGraphic>& graphics, engine::
                        std::to_string(int(drawn.y)) + ", its box " + Describe(run.rect));
   }
 }
+// A card, a box or a panel that holds a shown control lies on the screen whole.
+void CheckHolders(engine::Context& context, const std::vector<Control>& controls,
+                  const std::vector<engine::ui::CanvasGraphic>& graphics, const std::string& where,
+                  std::vector<std::string>& faults) {
+  const engine::Screen& screen = context.GetScreen();
+  const Rect visible{-kSlack, -kSlack, float(screen.width) + 2 * kSlack, float(screen.height) + 2 * kSlack};
+  std::vector<const engine::SceneObject*> seen;
+  for (const Control& c : controls)
+    for (const engine::SceneObject* at = c.object->Parent(); at && at != c.layer; at = at->Parent()) {
+      if (std::find(seen.begin(), seen.end(), at) != seen.end()) break;
+      seen.push_back(at);
+      auto entry = std::find_if(graphics.begin(), graphics.end(),
+                                [&](const auto& g) { return &g.graphic->GetObject() == at && g.groupAlpha > 0; });
+      Rect bounds;
+      if (entry == graphics.end() || !VisibleBounds(*entry, bounds)) continue;
+      Rect inside = Intersection(bounds, visible);
+      if (inside.width < bounds.width || inside.height < bounds.height)
+        faults.push_back(where + ": " + PathOf(*at) + " " + Describe(bounds) + ", holding " + PathOf(*c.object) +
+                         ", lies off the screen");
+    }
+}
 }  // namespace
 
 std::vector<std::string> LayoutFit::Faults(engine::Context& context, const std::string& where) {
   std::vector<std::string> faults;
   // A copy: the lookups below cast rays, which refill the frame's own list.
   const std::vector<engine::ui::CanvasGraphic> graphics = engine::ui::CanvasFrame::Of(context).Graphics(true);
-  CheckControls(context, ShownControls(context, graphics), where, faults);
+  std::vector<Control> controls = ShownControls(context, graphics);
+  CheckControls(context, controls, where, faults);
+  CheckHolders(context, controls, graphics, where, faults);
   if (fonts_) CheckTexts(graphics, *fonts_, where, faults);
   return faults;
 }

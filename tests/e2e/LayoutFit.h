@@ -14,7 +14,8 @@ class LayoutFit {
   LayoutFit() : fonts_(engine::render::FontLibrary::LoadDefault()) {}
   bool HasFonts() const { return fonts_ != nullptr; }
 
-  // One line per fault of what is shown now, each starting with `where`.
+  // One line per fault of what is shown now, each starting with `where`. The cards and boxes that
+  // hold a shown control lie on the screen too.
   std::vector<std::string> Faults(engine::Context& context, const std::string& where);
 
  private:

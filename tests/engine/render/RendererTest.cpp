@@ -190,6 +190,9 @@ TEST_F(RendererTest, RedrawingWhenChangedSkipsAFrameOnlyWhenNothingDrawnDiffers)
   EXPECT_FALSE(drawn());
   ctx.GetScreen().width = 800;
   EXPECT_TRUE(drawn()) << "the screen's size changed";
+  EXPECT_FALSE(drawn());
+  ctx.GetScreen().originY = 40;
+  EXPECT_TRUE(drawn()) << "the letterbox bars changed";
   renderer->Invalidate();
   EXPECT_TRUE(drawn()) << "asked to";
   EXPECT_FALSE(drawn());
