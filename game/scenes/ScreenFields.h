@@ -6,6 +6,7 @@
 class InGameController;
 class SettingsController;
 class LeaderBoardMenuController;
+class StatisticsController;
 
 // {"highlighted": the colours marked on the table as having come up, RED to YELLOW}.
 nlohmann::json InGameFields(const InGameController& screen);
@@ -14,3 +15,7 @@ nlohmann::json SettingsFields(const SettingsController& screen);
 // {"tabIndex", "status" ("" when hidden), "rows": [{"TxtName", "TxtCoins"}] in list order,
 //  "contentHeight" (UI units), "tabsEnabled", "editing"}.
 nlohmann::json LeaderBoardFields(const LeaderBoardMenuController& screen);
+// The figures the statistics screen shows: {"throws", "counts": {colour: dice}, "p" (null below
+// the minimum), "verdict" (as shown), "staked", "won", "lost", "net", "expectedNet" (coins,
+// unrounded), "biggestWin", "lastThrows": [[three colours]] oldest first}.
+nlohmann::json StatisticsFields(const StatisticsController& screen);
