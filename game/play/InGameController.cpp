@@ -24,9 +24,9 @@
 #include "game/play/BetController.h"
 #include "game/play/BoardController.h"
 #include "game/play/CameracController.h"
+#include "game/play/CoinFlight.h"
 #include "game/play/Cube.h"
 #include "game/play/CubeController.h"
-#include "game/play/CoinFlight.h"
 #include "game/play/InGameView.h"
 #include "game/play/StatisticsController.h"
 #include "game/play/InputController.h"
@@ -40,6 +40,7 @@ using CameraState = CameracController::CameraState;
 constexpr const char* kClick = "Audio/SFX/MouseClick";
 constexpr const char* kShuffle = "Audio/SFX/Shuffle";
 constexpr const char* kWarning = "WARNING!";
+constexpr float kDieReach = 0.75f;  // of a die's edge: how far it reaches from its centre, and a little room
 
 void Play(const char* sound) { AudioManager::Instance().play_sfx(sound); }
 
@@ -259,14 +260,14 @@ ResultHighlight* InGameController::Highlight() const {
 
 void InGameController::ShowDiceAtRest() {
   const std::vector<Cube*>& dice = gameManager->cubeController->cubes;
-  if (ResultHighlight* highlight = Highlight()) highlight->Show(dice);
+  if (ResultHighlight* marks = Highlight()) marks->Show(dice);
   inGameView->diceAtRest.assign(dice.begin(), dice.end());
   if (!gameManager->cameracController) return;
   std::vector<engine::Vec3> centres;
   for (const Cube* die : dice)
     if (die) centres.push_back(die->GetTransform().Position());
-  const float radius = Highlight() ? Highlight()->dieSize * 0.75f : 0.3f;
-  gameManager->cameracController->FrameDice(centres, radius);
+  const ResultHighlight* highlight = Highlight();
+  gameManager->cameracController->FrameDice(centres, kDieReach * (highlight ? highlight->dieSize : 0.4f));
 }
 
 void InGameController::ClearDiceAtRest() {

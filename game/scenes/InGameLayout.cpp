@@ -7,8 +7,8 @@
 #include "game/core/NumberFormat.h"
 #include "game/core/UIHelper.h"
 #include "game/economy/PlayerController.h"
-#include "game/play/InGameController.h"
 #include "game/play/CoinFlight.h"
+#include "game/play/InGameController.h"
 #include "game/play/InGameView.h"
 #include "game/scenes/BoardScene.h"
 #include "game/scenes/CanvasLayout.h"
@@ -204,7 +204,6 @@ void BuildHints(SceneObject& panel, InGameView& view) {
   hand->GetObject().SetActive(false);
   view.tapIcon = hand->GetRectTransform();
 }
-}  // namespace
 
 // The coins that fly to the balance when a throw pays: over everything else of the screen.
 void BuildCoinFlight(SceneObject& panel, InGameView& view) {
@@ -220,6 +219,7 @@ void BuildCoinFlight(SceneObject& panel, InGameView& view) {
   flight->target = view.txtCoins->GetRectTransform();
   view.coinFlight = flight;
 }
+}  // namespace
 
 InGameController* BuildInGame(SceneObject& panel) {
   auto* view = panel.AddComponent<InGameView>();

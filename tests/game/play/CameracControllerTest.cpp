@@ -89,4 +89,50 @@ TEST_F(CameraTest, TheCameraSeesTheWholeFeltAndWhereTheDiceComeIn) {
   EXPECT_TRUE(inView(chute->GetTransform().TransformPoint({0, 0, 1}))) << "and the chute a metre up from it";
 }
 
+TEST_F(CameraTest, AtRestItComesDownToTheDiceFramingThemAllThenGoesBack) {
+  using engine::Vec3;
+  const float poseDistance = glm::length(rig.focusCubePosition);  // to the board's middle
+  struct Case {
+    const char* what;
+    std::vector<Vec3> dice;
+    float nearestShare;  // the rig ends at most this share of the pose's distance away
+    float fill;          // of the view's half sizes the dice then lie within: restFill, or 1 when
+                         // they lie too far apart for it even from the pose's distance
+  };
+  const Case cases[] = {
+      {"close together", {{-0.3f, 0.2f, -0.8f}, {0.2f, 0.2f, -0.6f}, {0, 0.2f, -1.0f}}, 0.5f, 0},
+      {"one in a corner", {{2.3f, 0.2f, 1.3f}}, 0.5f, 0},
+      {"across the felt", {{-2.4f, 0.2f, -1.5f}, {2.4f, 0.2f, 1.4f}, {0, 0.2f, 0}}, 1.0f, 1},
+  };
+  constexpr float kRadius = 0.3f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rig.FrameDice(c.dice, kRadius);
+    table.Seconds(rig.animationSpeed + 0.1f);
+    EXPECT_TRUE(rig.FramesDice());
+    Vec3 centre(0);
+    for (const Vec3& die : c.dice) centre += die / float(c.dice.size());
+    const float distance = glm::distance(rig.GetTransform().Position(), centre);
+    EXPECT_GE(distance, rig.restNearest - 0.01f) << "never nearer than that";
+    EXPECT_LE(distance, poseDistance * c.nearestShare + 0.3f);
+    EXPECT_NEAR(rig.GetTransform().EulerAngles().x, rig.restPitch, 0.01f);
+    const engine::Vec2 fill = c.fill > 0 ? engine::Vec2(c.fill) : rig.restFill;
+    for (const Vec3& die : c.dice) {
+      const Vec3 v = rig.mainCamera->WorldToViewportPoint(die);
+      EXPECT_LE(std::abs(v.x - 0.5f), fill.x / 2 + 1e-3f) << "die across, at " << v.x;
+      EXPECT_LE(std::abs(v.y - 0.5f), fill.y / 2 + 1e-3f) << "die up and down, at " << v.y;
+    }
+    rig.ReturnToPose();
+    EXPECT_FALSE(rig.FramesDice());
+    table.Seconds(rig.animationSpeed + 0.1f);
+    EXPECT_NEAR(glm::distance(rig.GetTransform().Position(), rig.focusCubePosition), 0, 1e-4f);
+  }
+  // A change of state takes it back as well.
+  rig.FrameDice(cases[0].dice, kRadius);
+  rig.SetCameraState(State::FOCUSCOLOR);
+  EXPECT_FALSE(rig.FramesDice());
+  table.Seconds(rig.animationSpeed + 0.1f);
+  EXPECT_NEAR(glm::distance(rig.GetTransform().Position(), rig.focusCubePosition), 0, 1e-4f);
+}
+
 }  // namespace
