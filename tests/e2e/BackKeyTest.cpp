@@ -45,6 +45,7 @@ const std::vector<BackCase>& BackCases() {
       {GameState::Store, {"Store"}, "MainMenu"},
       {GameState::Settings, {"Settings"}, "MainMenu"},
       {GameState::Tutorial, {"Settings", "btnTutorial"}, "MainMenu"},
+      {GameState::Statistics, {"Settings", "btnStatistics"}, "Settings"},
       {GameState::LeaderBoard, {"btnLeaderBoard"}, "MainMenu"},
       {GameState::Option, {}, "MainMenu"},  // no button leads there; entered straight
       {GameState::InGame, {"Play", "btnPlay", "marketView0/btnSelect"}, "Pause"},
