@@ -45,8 +45,8 @@ const std::vector<BackCase>& BackCases() {
       {GameState::Store, {"Store"}, "MainMenu"},
       {GameState::Settings, {"Settings"}, "MainMenu"},
       {GameState::Tutorial, {"Settings", "btnTutorial"}, "MainMenu"},
-      {GameState::LeaderBoard, {"btnLeaderBoard"}, "MainMenu"},
       {GameState::Statistics, {"Settings", "btnStatistics"}, "Settings"},
+      {GameState::LeaderBoard, {"btnLeaderBoard"}, "MainMenu"},
       {GameState::Option, {}, "MainMenu"},  // no button leads there; entered straight
       {GameState::InGame, {"Play", "btnPlay", "marketView0/btnSelect"}, "Pause"},
       {GameState::Pause, {"Play", "btnPlay", "marketView0/btnSelect", "Pause"}, "InGame"},
