@@ -10,7 +10,7 @@ namespace engine::app {
 
 void ProvideHeadlessServices(Context& ctx, const std::string& resourcesRoot) {
   ctx.Provide(std::make_unique<render::TextureCache>(resourcesRoot));
-  ctx.Provide(std::make_unique<render::Renderer>(ctx, std::make_unique<render::NullRenderBackend>()));
+  ctx.Provide(std::make_unique<render::Renderer>(ctx, std::make_unique<render::NullRenderBackend>(render::NullRenderBackend::Frames::Discard)));
   ctx.Provide(
       std::make_unique<audio::AudioSystem>(ctx, std::make_unique<audio::NullAudioBackend>(), resourcesRoot));
 }

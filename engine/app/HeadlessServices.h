@@ -1,6 +1,6 @@
 #pragma once
-// The services of a run without a window: a renderer that draws nothing and sound that opens no
-// device (it records what was played).
+// The services of a run without a window: a renderer that builds and draws nothing (textures are
+// never decoded) and sound that opens no device (it records what was played).
 #include <string>
 
 #include "engine/core/Context.h"

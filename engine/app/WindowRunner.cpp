@@ -50,6 +50,7 @@ WindowRunner::WindowRunner(Context& ctx, WindowOptions options, std::unique_ptr<
   ctx_.Provide(std::make_unique<render::TextureCache>(options_.resourcesRoot));
   auto& renderer =
       ctx_.Provide(std::make_unique<render::Renderer>(ctx_, std::make_unique<render::GlRenderBackend>(std::move(fonts))));
+  renderer.redraw = render::Renderer::Redraw::WhenChanged;
   renderer.AddUiSource([this] {
     interface_.Clear();
     ui::BuildDrawList(ctx_, interface_);
@@ -74,6 +75,9 @@ void WindowRunner::Handle(const SDL_Event& event) {
     switch (event.window.event) {
       case SDL_WINDOWEVENT_FOCUS_GAINED: ctx_.SetFocus(true); break;
       case SDL_WINDOWEVENT_FOCUS_LOST: ctx_.SetFocus(false); break;
+      case SDL_WINDOWEVENT_EXPOSED:
+        if (auto* renderer = ctx_.Find<render::Renderer>()) renderer->Invalidate();
+        break;
       case SDL_WINDOWEVENT_SIZE_CHANGED: {
         WindowSize size = window_->DrawableSize();
         ctx_.GetScreen().width = size.width;
@@ -116,7 +120,8 @@ void WindowRunner::Step() {
   lastTime_ = now;
   ctx_.Frame(delta);
   TakeScreenshot();
-  window_->Swap();
+  // An unchanged frame was not drawn: the one on screen stays.
+  if (auto* renderer = ctx_.Find<render::Renderer>(); !renderer || renderer->Drew()) window_->Swap();
   SleepUntil(pacer_.NextFrame(Seconds(), ctx_.GetTime().TargetFrameRate(), window_->RefreshRate()));
 }
 

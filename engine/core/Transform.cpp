@@ -28,13 +28,13 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const { return Vec3(WorldToLoc
 Vec3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void Transform::SetPosition(Vec3 world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quat Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(Quat world) {
-  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->Rotation()) * world : world);
+  SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * world : world);
 }
 
 void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
@@ -49,6 +49,7 @@ void Transform::Detach() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  ++changes_;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -60,14 +61,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   owner_.GetScene().BeforeReparent(owner_, parent ? &parent->GetObject() : nullptr);
   Detach();
   parent_ = parent;
+  ++changes_;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
     SetPosition(position);
     SetRotation(rotation);
     Vec3 parentScale = parent_ ? parent_->LossyScale() : Vec3(1.0f);
-    localScale_ = Vec3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
+    SetLocalScale(Vec3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
                        parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
-                       parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
+                       parentScale.z != 0 ? scale.z / parentScale.z : scale.z));
   }
   owner_.RefreshActiveInHierarchy();
 }

@@ -2,6 +2,7 @@
 // Position, rotation and scale of a scene object relative to its parent, and the hierarchy.
 // Euler angles follow the convention of Math.h (degrees, Ry * Rx * Rz).
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -19,13 +20,17 @@ class Transform {
   SceneObject& GetObject() const { return owner_; }
 
   Vec3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) { Assign(localPosition_, p); }
   Quat LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(Quat q) { localRotation_ = glm::normalize(q); }
+  void SetLocalRotation(Quat q) { Assign(localRotation_, glm::normalize(q)); }
   Vec3 LocalEulerAngles() const { return QuatToEuler(localRotation_); }
-  void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = EulerToQuat(degrees); }
+  void SetLocalEulerAngles(Vec3 degrees) { Assign(localRotation_, EulerToQuat(degrees)); }
   Vec3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s) { Assign(localScale_, s); }
+
+  // Grows whenever any Transform of this thread changes its pose, scale or parent, so that a
+  // reader of world poses (the physics world before a ray) can tell that nothing moved.
+  static std::uint64_t Changes() { return changes_; }
 
   Vec3 Position() const;
   void SetPosition(Vec3 world);
@@ -65,6 +70,14 @@ class Transform {
  private:
   friend class Scene;
   void Detach();
+  template <class T>
+  void Assign(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    ++changes_;
+  }
+
+  static inline thread_local std::uint64_t changes_ = 0;
 
   SceneObject& owner_;
   Vec3 localPosition_{0, 0, 0};

@@ -14,52 +14,63 @@ std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
   return (std::uint64_t{std::min(a, b)} << 32) | std::max(a, b);
 }
 
-// The points of one manifold that belong to one pair of colliders (compounds have several).
-struct Part {
-  Collider* a;
-  Collider* b;
-  bool touching = false;
-  std::vector<ContactPoint> contacts;
-};
+}  // namespace
 
-std::vector<Part> SplitByColliders(const btPersistentManifold& manifold) {
+// The parts keep their buffers from step to step, so that a steady contact allocates nothing.
+void ContactTracker::SplitByColliders(const btPersistentManifold& manifold) {
   const Body& bodyA = Body::Of(*manifold.getBody0());
   const Body& bodyB = Body::Of(*manifold.getBody1());
-  std::vector<Part> parts;
+  partCount_ = 0;
   for (int i = 0; i < manifold.getNumContacts(); ++i) {
     const btManifoldPoint& point = manifold.getContactPoint(i);
     Collider* a = bodyA.ColliderAt(point.m_index0);
     Collider* b = bodyB.ColliderAt(point.m_index1);
     if (!a || !b) continue;
-    auto part = std::find_if(parts.begin(), parts.end(), [&](const Part& p) { return p.a == a && p.b == b; });
-    if (part == parts.end()) part = parts.insert(parts.end(), Part{a, b, false, {}});
+    auto end = parts_.begin() + static_cast<std::ptrdiff_t>(partCount_);
+    auto part = std::find_if(parts_.begin(), end, [&](const Part& p) { return p.a == a && p.b == b; });
+    if (part == end) {
+      if (partCount_ == parts_.size()) parts_.emplace_back();
+      part = parts_.begin() + static_cast<std::ptrdiff_t>(partCount_++);
+      part->a = a;
+      part->b = b;
+      part->touching = false;
+      part->contacts.clear();
+    }
     // Bullet also pushes on points still a little apart when they close within the step.
     part->touching |= point.getDistance() <= ContactTracker::kTouchDistance || point.getAppliedImpulse() > 0;
     Vec3 middle = FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * btScalar(0.5));
     part->contacts.push_back({middle, FromBullet(point.m_normalWorldOnB), point.getDistance()});
   }
-  return parts;
 }
 
-}  // namespace
+bool ContactTracker::BegunThisStep(std::uint64_t key) const {
+  return std::find(begunKeys_.begin(), begunKeys_.end(), key) != begunKeys_.end();
+}
 
-std::vector<ContactTracker::Begin> ContactTracker::Update(btDispatcher& dispatcher) {
-  std::unordered_set<std::uint64_t> touching;
-  std::vector<Begin> begun;
+const std::vector<ContactTracker::Begin>& ContactTracker::Update(btDispatcher& dispatcher) {
+  next_.clear();
+  begun_.clear();
+  begunKeys_.clear();
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
     const Body& bodyA = Body::Of(*manifold.getBody0());
     const Body& bodyB = Body::Of(*manifold.getBody1());
-    for (Part& part : SplitByColliders(manifold)) {
+    SplitByColliders(manifold);
+    for (std::size_t p = 0; p < partCount_; ++p) {
+      Part& part = parts_[p];
       std::uint64_t key = PairKey(part.a->serial_, part.b->serial_);
-      bool was = touching_.contains(key);
+      bool was = std::binary_search(touching_.begin(), touching_.end(), key);
       if (!was && !part.touching) continue;
-      if (!touching.insert(key).second || was) continue;
-      begun.push_back({part.a, part.b, bodyA.ImpactVelocity(), bodyB.ImpactVelocity(), std::move(part.contacts)});
+      next_.push_back(key);
+      if (was || BegunThisStep(key)) continue;
+      begunKeys_.push_back(key);
+      begun_.push_back({part.a, part.b, bodyA.ImpactVelocity(), bodyB.ImpactVelocity(), part.contacts});
     }
   }
-  touching_.swap(touching);
-  return begun;
+  std::sort(next_.begin(), next_.end());
+  next_.erase(std::unique(next_.begin(), next_.end()), next_.end());
+  touching_.swap(next_);
+  return begun_;
 }
 
 }  // namespace engine::physics

@@ -5,13 +5,13 @@
 // Bullet keeps any point for it (it drops points about 2 cm apart), so a pair resting together,
 // awake or asleep, does not begin again.
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 
 class btDispatcher;
+class btPersistentManifold;
 
 namespace engine::physics {
 
@@ -28,12 +28,29 @@ class ContactTracker {
     std::vector<ContactPoint> contacts;  // normals from b towards a
   };
 
-  // The pairs that began touching in the step just taken, in Bullet's manifold order.
-  std::vector<Begin> Update(btDispatcher& dispatcher);
+  // The pairs that began touching in the step just taken, in Bullet's manifold order; valid
+  // until the next call. Steps in which nothing begins allocate nothing.
+  const std::vector<Begin>& Update(btDispatcher& dispatcher);
   void Clear() { touching_.clear(); }
 
  private:
-  std::unordered_set<std::uint64_t> touching_;  // pairs of collider serials
+  // The points of one manifold that belong to one pair of colliders (compounds have several).
+  struct Part {
+    Collider* a;
+    Collider* b;
+    bool touching;
+    std::vector<ContactPoint> contacts;
+  };
+
+  void SplitByColliders(const btPersistentManifold& manifold);
+  bool BegunThisStep(std::uint64_t key) const;
+
+  std::vector<std::uint64_t> touching_;  // pairs of collider serials, sorted
+  std::vector<std::uint64_t> next_;      // this step's, being gathered
+  std::vector<Part> parts_;              // of the manifold at hand; the first partCount_ count
+  std::size_t partCount_ = 0;
+  std::vector<Begin> begun_;
+  std::vector<std::uint64_t> begunKeys_;
 };
 
 }  // namespace engine::physics

@@ -31,17 +31,20 @@ class LayerFilter : public btOverlapFilterCallback {
   const std::array<LayerMask, kLayerCount>& collidesWith_;
 };
 
-// Collects the hits of a ray on layers of a mask: the nearest, or all of them.
+struct RayHit {
+  const btCollisionObject* object;
+  int part;
+  btScalar fraction;
+  btVector3 normal;
+};
+
+// Collects the hits of a ray on layers of a mask, the nearest or all of them, into a buffer kept
+// from ray to ray.
 class RayCollector : public btCollisionWorld::RayResultCallback {
  public:
-  struct Hit {
-    const btCollisionObject* object;
-    int part;
-    btScalar fraction;
-    btVector3 normal;
-  };
-
-  RayCollector(LayerMask mask, bool all) : mask_(mask), all_(all) {}
+  RayCollector(LayerMask mask, bool all, std::vector<RayHit>& hits) : mask_(mask), all_(all), hits_(hits) {
+    hits_.clear();
+  }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     if (!RayResultCallback::needsCollision(proxy)) return false;
@@ -55,7 +58,7 @@ class RayCollector : public btCollisionWorld::RayResultCallback {
                            ? result.m_hitNormalLocal
                            : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
     int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-    Hit hit{result.m_collisionObject, part, result.m_hitFraction, normal.normalized()};
+    RayHit hit{result.m_collisionObject, part, result.m_hitFraction, normal.normalized()};
     m_collisionObject = result.m_collisionObject;
     if (all_) {
       hits_.push_back(hit);
@@ -66,12 +69,10 @@ class RayCollector : public btCollisionWorld::RayResultCallback {
     return result.m_hitFraction;
   }
 
-  std::vector<Hit>& Hits() { return hits_; }
-
  private:
   LayerMask mask_;
   bool all_;
-  std::vector<Hit> hits_;
+  std::vector<RayHit>& hits_;
 };
 
 // Wakes every body whose box overlaps the one tested.
@@ -104,6 +105,7 @@ struct PhysicsWorld::Bullet {
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
   LayerFilter filter;
+  std::vector<RayHit> rayHits;
 };
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : SceneSystem(scene) {
@@ -174,6 +176,15 @@ void PhysicsWorld::RebuildChanged() {
     if (std::exchange(record.changed, false)) Rebuild(*record.object);
 }
 
+void PhysicsWorld::SyncForQuery() {
+  if (anyChanged_ || Transform::Changes() != syncedChanges_) {
+    Sync();
+    return;
+  }
+  for (auto& body : bodies_)
+    if (body->RefreshLayer()) Readd(*body);
+}
+
 void PhysicsWorld::Sync() {
   RebuildChanged();
   for (auto& body : bodies_)
@@ -183,6 +194,7 @@ void PhysicsWorld::Sync() {
     if (body->RefreshLayer()) Readd(*body);
     if (auto swept = body->PullPose()) WakeInside(*swept);
   }
+  syncedChanges_ = Transform::Changes();
 }
 
 void PhysicsWorld::FixedStep(float seconds) {
@@ -193,47 +205,54 @@ void PhysicsWorld::FixedStep(float seconds) {
   Deliver(contacts_.Update(bullet_->dispatcher));
 }
 
+void PhysicsWorld::Tell(Collider& receiver, Collider& other, Vec3 relativeVelocity) {
+  SceneObject& object = receiver.GetObject();
+  if (!receiver.IsAlive() || !object.ActiveInHierarchy()) return;
+  collision_.collider = &other;
+  collision_.object = &other.GetObject();
+  collision_.rigidbody = other.AttachedRigidbody();
+  collision_.relativeVelocity = relativeVelocity;
+  // A handler may destroy or add components: the ones there now are told, those still alive.
+  receivers_.clear();
+  for (const auto& component : object.Components()) receivers_.emplace_back(component.get());
+  for (const Ref<Component>& component : receivers_)
+    if (component) component->OnCollisionEnter(collision_);
+}
+
 void PhysicsWorld::Deliver(const std::vector<ContactTracker::Begin>& begun) {
-  auto tell = [](Collider& receiver, Collider& other, Vec3 relativeVelocity, std::vector<ContactPoint> contacts) {
-    SceneObject& object = receiver.GetObject();
-    if (!receiver.IsAlive() || !object.ActiveInHierarchy()) return;
-    Collision collision{&other, &other.GetObject(), other.AttachedRigidbody(), std::move(contacts), relativeVelocity};
-    std::vector<Ref<Component>> components;
-    for (const auto& component : object.Components()) components.emplace_back(component.get());
-    for (const Ref<Component>& component : components)
-      if (component) component->OnCollisionEnter(collision);
-  };
   for (const ContactTracker::Begin& begin : begun) {
-    tell(*begin.a, *begin.b, begin.velocityA - begin.velocityB, begin.contacts);
-    std::vector<ContactPoint> flipped = begin.contacts;
-    for (ContactPoint& contact : flipped) contact.normal = -contact.normal;
-    tell(*begin.b, *begin.a, begin.velocityB - begin.velocityA, std::move(flipped));
+    collision_.contacts.assign(begin.contacts.begin(), begin.contacts.end());
+    Tell(*begin.a, *begin.b, begin.velocityA - begin.velocityB);
+    collision_.contacts.assign(begin.contacts.begin(), begin.contacts.end());
+    for (ContactPoint& contact : collision_.contacts) contact.normal = -contact.normal;
+    Tell(*begin.b, *begin.a, begin.velocityB - begin.velocityA);
   }
 }
 
-std::vector<RaycastHit> PhysicsWorld::Cast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layerMask, bool all) {
+const std::vector<RaycastHit>& PhysicsWorld::Cast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layerMask,
+                                                  bool all) {
+  hits_.clear();
   float length = std::min(maxDistance, kMaxRayLength);
-  if (glm::length(direction) == 0 || !(length > 0)) return {};
-  Sync();
+  if (glm::length(direction) == 0 || !(length > 0)) return hits_;
+  SyncForQuery();
   Vec3 unit = glm::normalize(direction);
   btVector3 from = ToBullet(origin);
   btVector3 to = ToBullet(origin + unit * length);
-  RayCollector collector(layerMask, all);
+  auto& found = bullet_->rayHits;
+  RayCollector collector(layerMask, all, found);
   bullet_->world.rayTest(from, to, collector);
-  auto& hits = collector.Hits();
-  std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
-  std::vector<RaycastHit> out;
-  for (const auto& hit : hits) {
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
+  for (const RayHit& hit : found) {
     Body& body = Body::Of(*hit.object);
     Collider* collider = body.ColliderAt(hit.part);
-    out.push_back({collider, &body.GetObject(), body.GetRigidbody(), FromBullet(from.lerp(to, hit.fraction)),
-                   FromBullet(hit.normal), hit.fraction * length});
+    hits_.push_back({collider, &body.GetObject(), body.GetRigidbody(), FromBullet(from.lerp(to, hit.fraction)),
+                     FromBullet(hit.normal), hit.fraction * length});
   }
-  return out;
+  return hits_;
 }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layerMask) {
-  auto hits = Cast(origin, direction, maxDistance, layerMask, false);
+  const auto& hits = Cast(origin, direction, maxDistance, layerMask, false);
   if (hits.empty()) return std::nullopt;
   return hits.front();
 }
@@ -268,8 +287,12 @@ void PhysicsWorld::SetSolverIterations(int iterations) {
 }
 
 void PhysicsWorld::Reset() {
+  // With every body out, the broadphase and the solver can drop their history in place: the
+  // collision configuration's pools (megabytes) are kept, and what follows is bit for bit what a
+  // world built just now would do.
   bodies_.clear();
-  bullet_ = std::make_unique<Bullet>(collidesWith_, solverIterations_);
+  bullet_->broadphase.resetPool(&bullet_->dispatcher);
+  bullet_->solver.reset();
   contacts_.Clear();
   for (Record& record : records_) record.changed = true;
   anyChanged_ = true;

@@ -36,6 +36,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneSystem.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/LayerTable.h"
 #include "engine/physics/RaycastHit.h"
@@ -91,21 +92,29 @@ class PhysicsWorld : public SceneSystem {
   };
 
   void Sync();
+  // Sync() only when a Transform or a physics component changed since the last one.
+  void SyncForQuery();
   void RebuildChanged();
   void Rebuild(SceneObject& object);
   void RemoveBodies(const SceneObject& object);
   void Readd(Body& body);
   void WakeInside(const Aabb& box);
   void Deliver(const std::vector<ContactTracker::Begin>& begun);
-  std::vector<RaycastHit> Cast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layerMask, bool all);
+  void Tell(Collider& receiver, Collider& other, Vec3 relativeVelocity);
+  const std::vector<RaycastHit>& Cast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layerMask, bool all);
 
   std::unique_ptr<Bullet> bullet_;
   std::vector<Record> records_;  // objects in the order they first took part
   std::vector<std::unique_ptr<Body>> bodies_;
   std::array<LayerMask, kLayerCount> collidesWith_;
   ContactTracker contacts_;
+  // Reused from one notification to the next, so that contacts allocate nothing once warm.
+  Collision collision_;
+  std::vector<Ref<Component>> receivers_;
+  std::vector<RaycastHit> hits_;  // of the last ray
   std::uint32_t nextSerial_ = 0;
   bool anyChanged_ = false;
+  std::uint64_t syncedChanges_ = 0;  // Transform::Changes() when the bodies last took their poses
   int solverIterations_ = 10;
 };
 

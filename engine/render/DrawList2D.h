@@ -22,6 +22,7 @@ struct DrawQuad2D {
   Color color;                // multiplied with the texture; alpha includes group opacity
   bool clipped = false;
   Rect clip;                  // screen pixels drawn when clipped
+  bool operator==(const DrawQuad2D&) const = default;
 };
 
 struct DrawText2D {
@@ -34,12 +35,14 @@ struct DrawText2D {
   Color color;
   bool clipped = false;
   Rect clip;
+  bool operator==(const DrawText2D&) const = default;
 };
 
 struct DrawItem2D {
   enum class Kind { Quad, Text } kind;
   DrawQuad2D quad;
   DrawText2D text;
+  bool operator==(const DrawItem2D&) const = default;
 };
 
 struct DrawList2D {
@@ -47,6 +50,7 @@ struct DrawList2D {
   void Add(DrawQuad2D q) { items.push_back({DrawItem2D::Kind::Quad, std::move(q), {}}); }
   void Add(DrawText2D t) { items.push_back({DrawItem2D::Kind::Text, {}, std::move(t)}); }
   void Clear() { items.clear(); }
+  bool operator==(const DrawList2D&) const = default;
 };
 
 }  // namespace engine::render

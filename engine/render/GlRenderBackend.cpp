@@ -254,6 +254,8 @@ void GlRenderBackend::Impl::Upload(Texture& texture, GLuint name) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   texture.backendVersion = texture.Version();
+  // The driver keeps its own copy; an image file can give the pixels again if asked.
+  texture.ReleasePixels();
 }
 
 GLuint GlRenderBackend::Impl::TextureName(const TexturePtr& texture) {

@@ -7,13 +7,30 @@
 
 namespace engine::render {
 
-TexturePtr LoadImageFile(const std::string& file) {
-  int w = 0, h = 0, channels = 0;
-  unsigned char* data = stbi_load(file.c_str(), &w, &h, &channels, 4);
-  if (!data) return nullptr;
-  std::vector<std::uint8_t> pixels(data, data + static_cast<std::size_t>(w) * h * 4);
+std::vector<std::uint8_t> DecodeImageFile(const std::string& file, int& width, int& height) {
+  int channels = 0;
+  width = height = 0;
+  unsigned char* data = stbi_load(file.c_str(), &width, &height, &channels, 4);
+  if (!data) {
+    width = height = 0;
+    return {};
+  }
+  std::vector<std::uint8_t> pixels(data, data + static_cast<std::size_t>(width) * height * 4);
   stbi_image_free(data);
+  return pixels;
+}
+
+TexturePtr LoadImageFile(const std::string& file) {
+  int w = 0, h = 0;
+  std::vector<std::uint8_t> pixels = DecodeImageFile(file, w, h);
+  if (pixels.empty()) return nullptr;
   return std::make_shared<Texture>(w, h, std::move(pixels), file);
+}
+
+TexturePtr OpenImageFile(const std::string& file) {
+  int w = 0, h = 0, channels = 0;
+  if (!stbi_info(file.c_str(), &w, &h, &channels) || w <= 0 || h <= 0) return nullptr;
+  return Texture::FromFile(w, h, file);
 }
 
 std::string WritePngFile(const std::string& file, const Texture& image) {

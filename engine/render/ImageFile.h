@@ -1,6 +1,8 @@
 #pragma once
 // Image files: PNG (and the other formats stb_image reads) into textures, textures into PNG.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -8,6 +10,10 @@ namespace engine::render {
 
 // Null when the file is missing or not an image.
 TexturePtr LoadImageFile(const std::string& file);
+// The same, reading only the file's header now and its pixels when they are first needed.
+TexturePtr OpenImageFile(const std::string& file);
+// RGBA8, top row first; empty (and 0 x 0) when the file is missing or not an image.
+std::vector<std::uint8_t> DecodeImageFile(const std::string& file, int& width, int& height);
 // Returns an error text, empty on success.
 [[nodiscard]] std::string WritePngFile(const std::string& file, const Texture& image);
 

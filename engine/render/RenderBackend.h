@@ -9,6 +9,8 @@ class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
   virtual void Draw(const RenderFrame& frame) = 0;
+  // False for a backend that would throw every frame away: the renderer then builds none.
+  virtual bool WantsFrames() const { return true; }
   // The pixels of the frame last drawn (top row first, opaque), or null for a backend that draws
   // no pixels.
   virtual TexturePtr ReadPixels() = 0;

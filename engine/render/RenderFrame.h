@@ -20,6 +20,7 @@ struct MeshDraw {
   Rect uvRect{0, 0, 1, 1};     // the mesh's 0..1 texture coordinates map to this region
   bool lit = true;
   bool transparent = false;
+  bool operator==(const MeshDraw&) const = default;
 };
 
 struct LightSetup {
@@ -27,6 +28,7 @@ struct LightSetup {
   Vec3 direction{0, 0, 1};     // the way the light travels
   Color color = Color::White();  // times its intensity
   Color ambient{0.4f, 0.4f, 0.4f, 1};
+  bool operator==(const LightSetup&) const = default;
 };
 
 struct CameraPass {
@@ -37,6 +39,7 @@ struct CameraPass {
   Color background;
   LightSetup light;
   std::vector<MeshDraw> draws;
+  bool operator==(const CameraPass&) const = default;
 };
 
 struct RenderFrame {

@@ -139,13 +139,60 @@ void Renderer::BuildFrame() {
     if (const DrawList2D* list = source()) frame_.ui.push_back(list);
 }
 
-void Renderer::Render() {
-  BuildFrame();
+namespace {
+bool Uploaded(const TexturePtr& texture) { return !texture || texture->backendVersion == texture->Version(); }
+
+bool Uploaded(const MeshPtr& mesh) { return !mesh || mesh->backendVersion == mesh->Version(); }
+
+bool SameDraws(const RenderFrame& frame, const RenderFrame& shown, const std::vector<DrawList2D>& shownUi) {
+  if (frame.width != shown.width || frame.height != shown.height || frame.passes != shown.passes) return false;
+  if (frame.ui.size() != shownUi.size()) return false;
+  for (std::size_t i = 0; i < shownUi.size(); ++i)
+    if (!(*frame.ui[i] == shownUi[i])) return false;
+  return true;
+}
+
+bool AllUploaded(const RenderFrame& frame) {
+  for (const CameraPass& pass : frame.passes)
+    for (const MeshDraw& draw : pass.draws)
+      if (!Uploaded(draw.mesh) || !Uploaded(draw.texture)) return false;
+  for (const DrawList2D* list : frame.ui)
+    for (const DrawItem2D& item : list->items)
+      if (item.kind == DrawItem2D::Kind::Quad && !Uploaded(item.quad.texture)) return false;
+  return true;
+}
+}  // namespace
+
+bool Renderer::SameAsShown() const { return shownValid_ && SameDraws(frame_, shown_, shownUi_) && AllUploaded(frame_); }
+
+void Renderer::RememberShown() {
+  shown_ = frame_;
+  shown_.ui.clear();
+  shownUi_.clear();
+  for (const DrawList2D* list : frame_.ui) shownUi_.push_back(*list);
+  shownValid_ = true;
+}
+
+void Renderer::Draw() {
   backend_->Draw(frame_);
+  drew_ = true;
+  if (redraw == Redraw::WhenChanged) RememberShown();
+}
+
+void Renderer::Render() {
+  drew_ = false;
+  if (!backend_->WantsFrames()) return;
+  BuildFrame();
+  if (redraw == Redraw::WhenChanged && SameAsShown()) return;
+  Draw();
 }
 
 TexturePtr Renderer::Capture() {
-  Render();
+  drew_ = false;
+  if (backend_->WantsFrames()) {
+    BuildFrame();
+    Draw();
+  }
   return backend_->ReadPixels();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // An RGBA8 image in memory. The drawing backend uploads it on first use and again whenever its
-// version changes; the null backend never does.
+// version changes; the null backend never does. A texture opened from an image file knows its
+// size at once and reads its pixels only when they are first asked for, so a run that draws
+// nothing never decodes an image; once uploaded it may let them go, and reads them again if
+// they are asked for later.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,17 +15,19 @@ class Texture {
  public:
   Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name = "")
       : width_(width), height_(height), pixels_(std::move(rgba)), name_(std::move(name)) {}
+  // Pixels read from `file` when first needed (transparent if the file no longer decodes).
+  static std::shared_ptr<Texture> FromFile(int width, int height, std::string file);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
   const std::string& Name() const { return name_; }
   // Top row first, 4 bytes per pixel (R, G, B, A).
-  const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
-  std::vector<std::uint8_t>& MutablePixels() {
-    ++version_;
-    return pixels_;
-  }
+  const std::vector<std::uint8_t>& Pixels() const;
+  std::vector<std::uint8_t>& MutablePixels();
   std::uint64_t Version() const { return version_; }
+  bool PixelsLoaded() const { return loaded_; }
+  // Frees the pixels when they can be read from the file again; the version stays.
+  void ReleasePixels();
 
   // Backend bookkeeping (the OpenGL texture name, for instance).
   std::uint32_t backendId = 0;
@@ -31,8 +36,10 @@ class Texture {
  private:
   int width_;
   int height_;
-  std::vector<std::uint8_t> pixels_;
+  mutable std::vector<std::uint8_t> pixels_;
   std::string name_;
+  std::string file_;  // empty: the pixels live only here
+  mutable bool loaded_ = true;
   std::uint64_t version_ = 1;
 };
 

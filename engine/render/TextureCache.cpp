@@ -8,7 +8,7 @@ namespace engine::render {
 TexturePtr TextureCache::LoadTexture(const std::string& path) {
   if (auto it = textures_.find(path); it != textures_.end()) return it->second;
   auto file = FindResourceFile(root_, path, {".png"});
-  TexturePtr texture = file ? LoadImageFile(*file) : nullptr;
+  TexturePtr texture = file ? OpenImageFile(*file) : nullptr;
   if (texture) textures_.emplace(path, texture);
   return texture;
 }

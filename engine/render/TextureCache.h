@@ -1,7 +1,7 @@
 #pragma once
 // Images loaded by resource path, without extension ("Boards/Bronze" is Boards/Bronze.png under
 // the resources folder), each file read once. Missing files are not remembered, so a file that
-// appears later is found.
+// appears later is found. Pixels are decoded when first drawn (see Texture).
 #include <string>
 #include <unordered_map>
 

@@ -89,6 +89,38 @@ TEST_F(WindowRunnerTest, TheCanvasesAreDrawnOverWhatTheCamerasSee) {
   EXPECT_EQ(pixel(360, 135), (std::array<int, 3>{0, 0, 255})) << "the camera's clear colour";
 }
 
+TEST_F(WindowRunnerTest, AnIdleWindowDrawsNothingUntilWhatIsOnScreenChanges) {
+  Scene& scene = *ctx.ActiveScene();
+  scene.CreateObject("Camera")->AddComponent<render::Camera>();
+  SceneObject* canvas = ui::CreateUIObject(scene, "Canvas");
+  canvas->AddComponent<ui::Canvas>();
+  auto* image = ui::CreateUIObject(scene, "Image", canvas)->AddComponent<ui::Image>();
+  runner->SetEventHandler([&](const SDL_Event& e) {
+    if (e.type == SDL_MOUSEBUTTONDOWN) image->color = {0, 1, 0, 1};
+  });
+  auto& renderer = *ctx.Find<render::Renderer>();
+  int still = 0;  // the window server's first events (exposure) may ask for a few frames
+  for (int i = 0; i < 300 && still < 10; ++i) {
+    runner->Step();
+    still = renderer.Drew() ? 0 : still + 1;
+  }
+  EXPECT_EQ(still, 10) << "unchanged frames are not drawn";
+  long long frames = ctx.GetTime().FrameCount();
+
+  image->color = {1, 0, 0, 1};
+  runner->Step();
+  EXPECT_TRUE(renderer.Drew()) << "drawn in the frame it changed";
+  runner->Step();
+  EXPECT_FALSE(renderer.Drew());
+  Push(SDL_MOUSEBUTTONDOWN);
+  runner->Step();
+  EXPECT_TRUE(renderer.Drew()) << "a press answered in its own frame";
+  Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED);
+  runner->Step();
+  EXPECT_TRUE(renderer.Drew()) << "the window lost its contents";
+  EXPECT_EQ(ctx.GetTime().FrameCount(), frames + 4) << "the game runs every frame, drawn or not";
+}
+
 TEST_F(WindowRunnerTest, FocusAndCloseReachTheContextAndEveryEventTheInputHandler) {
   // Let the window server's own events about the new window pass first.
   int quiet = 0;

@@ -141,6 +141,22 @@ TEST_F(RaycastTest, SeesCollidersMovedAddedOrSwitchedOffByCodeBeforeAnyStep) {
   EXPECT_EQ(world.Raycast({0, 0, 0}, {0, 0, 1})->object, nearBox);
 }
 
+TEST_F(RaycastTest, ACollidersParentMovedOrScaledBetweenTwoRaysOfAFrameMovesIt) {
+  SceneObject* holder = scene.CreateObject("Holder");
+  SceneObject* ball = scene.CreateObject("Ball");
+  ball->GetTransform().SetParent(&holder->GetTransform());
+  ball->GetTransform().SetLocalPosition({0, 0, 1});
+  ball->AddComponent<SphereCollider>()->SetRadius(0.25f);
+  EXPECT_NEAR(world.Raycast({0, 0, 0}, {0, 0, 1})->distance, 0.75f, 1e-4f);
+  EXPECT_NEAR(world.Raycast({0, 0, 0}, {0, 0, 1})->distance, 0.75f, 1e-4f) << "nothing moved";
+  holder->GetTransform().SetPosition({0, 0, 2});
+  EXPECT_NEAR(world.Raycast({0, 0, 0}, {0, 0, 1})->distance, 2.75f, 1e-4f);
+  holder->GetTransform().SetLocalScale(Vec3(2));  // the ball now at z = 4 with radius 0.5
+  EXPECT_NEAR(world.Raycast({0, 0, 0}, {0, 0, 1})->distance, 3.5f, 1e-4f);
+  ball->GetTransform().SetParent(nullptr, false);
+  EXPECT_NEAR(world.Raycast({0, 0, 0}, {0, 0, 1})->distance, 0.75f, 1e-4f);
+}
+
 TEST_F(RaycastTest, LayerChangedAtRunTimeCountsForTheNextRay) {
   ASSERT_EQ(world.Raycast({0, 0, 0}, {0, 0, 1}, PhysicsWorld::kUnlimited, LayerBit(kNear))->object, nearBox);
   nearBox->SetLayer(kFar);

@@ -159,6 +159,68 @@ TEST_F(RendererTest, UiSourcesDrawAfterTheCamerasInTheOrderAdded) {
   EXPECT_EQ(null->LastFrame().ui[0], &front);
 }
 
+TEST_F(RendererTest, RedrawingWhenChangedSkipsAFrameOnlyWhenNothingDrawnDiffers) {
+  renderer->redraw = Renderer::Redraw::WhenChanged;
+  AddCamera("Camera", 0);
+  auto texture = std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{255, 0, 0, 255});
+  DrawList2D list;
+  DrawQuad2D quad{};
+  quad.texture = texture;
+  list.Add(quad);
+  renderer->AddUiSource([&] { return &list; });
+  auto drawn = [&] {
+    long long before = null->FramesDrawn();
+    ctx.Frame(1 / 60.f);
+    EXPECT_EQ(renderer->Drew(), null->FramesDrawn() > before);
+    return renderer->Drew();
+  };
+  EXPECT_TRUE(drawn()) << "the first frame";
+  EXPECT_TRUE(drawn()) << "the texture is not on the backend yet";
+  texture->backendVersion = texture->Version();  // as a backend that uploaded it marks it
+  EXPECT_FALSE(drawn());
+  EXPECT_FALSE(drawn());
+  list.items[0].quad.color.a = 0.5f;
+  EXPECT_TRUE(drawn()) << "an interface item changed";
+  EXPECT_FALSE(drawn());
+  texture->MutablePixels()[0] = 0;
+  EXPECT_TRUE(drawn()) << "the texture's pixels changed";
+  texture->backendVersion = texture->Version();
+  AddCamera("Second", 1);
+  EXPECT_TRUE(drawn()) << "a camera pass came";
+  EXPECT_FALSE(drawn());
+  ctx.GetScreen().width = 800;
+  EXPECT_TRUE(drawn()) << "the screen's size changed";
+  renderer->Invalidate();
+  EXPECT_TRUE(drawn()) << "asked to";
+  EXPECT_FALSE(drawn());
+  long long before = null->FramesDrawn();
+  renderer->Capture();
+  EXPECT_EQ(null->FramesDrawn(), before + 1) << "a capture draws even an unchanged frame";
+  EXPECT_TRUE(renderer->Drew());
+  renderer->redraw = Renderer::Redraw::EveryFrame;
+  EXPECT_TRUE(drawn());
+}
+
+TEST(RendererDiscardTest, ABackendThatDiscardsFramesIsGivenNoneAndNoneIsBuilt) {
+  Context ctx;
+  Scene& scene = ctx.CreateEmptyScene();
+  scene.CreateObject("Camera")->AddComponent<Camera>();
+  auto backend = std::make_unique<NullRenderBackend>(NullRenderBackend::Frames::Discard);
+  NullRenderBackend* null = backend.get();
+  Renderer& renderer = ctx.Provide(std::make_unique<Renderer>(ctx, std::move(backend)));
+  int asked = 0;
+  renderer.AddUiSource([&]() -> const DrawList2D* {
+    ++asked;
+    return nullptr;
+  });
+  ctx.Frame(1 / 60.f);
+  renderer.Capture();
+  EXPECT_EQ(null->FramesDrawn(), 0);
+  EXPECT_EQ(asked, 0);
+  EXPECT_TRUE(renderer.Frame().passes.empty());
+  EXPECT_FALSE(renderer.Drew());
+}
+
 TEST_F(RendererTest, WithoutPixelsThereIsNoScreenshot) {
   EXPECT_EQ(renderer->Capture(), nullptr);
   EXPECT_NE(renderer->SaveScreenshot(::testing::TempDir() + "/none.png"), "");

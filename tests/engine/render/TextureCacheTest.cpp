@@ -36,8 +36,33 @@ TEST_F(TextureCacheTest, LoadsPngByPathWithoutExtensionOnce) {
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(loaded->Width(), 6);
   EXPECT_EQ(loaded->Height(), 3);
+  EXPECT_FALSE(loaded->PixelsLoaded()) << "the pixels are read when first needed";
   EXPECT_EQ(loaded->Pixels(), image.Pixels());  // top row first, straight alpha kept
   EXPECT_EQ(cache.LoadTexture("Boards/Bronze"), loaded);
+}
+
+TEST_F(TextureCacheTest, ReleasedPixelsAreReadAgainUnlessEditedAndABrokenFileGivesTransparency) {
+  ASSERT_EQ(WritePngFile(root + "/Coin.png", Checker(4, 2)), "");
+  TextureCache cache(root);
+  TexturePtr coin = cache.LoadTexture("Coin");
+  ASSERT_NE(coin, nullptr);
+  const std::vector<std::uint8_t> original = coin->Pixels();
+  const std::uint64_t version = coin->Version();
+  coin->ReleasePixels();
+  EXPECT_FALSE(coin->PixelsLoaded());
+  EXPECT_EQ(coin->Pixels(), original);
+  EXPECT_EQ(coin->Version(), version) << "the same image: nothing to upload again";
+
+  coin->MutablePixels()[0] = 7;
+  coin->ReleasePixels();
+  EXPECT_TRUE(coin->PixelsLoaded()) << "edited pixels are not in the file";
+  EXPECT_EQ(coin->Pixels()[0], 7);
+
+  ASSERT_EQ(WritePngFile(root + "/Gem.png", Checker(3, 3)), "");
+  TexturePtr gem = cache.LoadTexture("Gem");
+  ASSERT_NE(gem, nullptr);
+  ASSERT_EQ(WritePngFile(root + "/Gem.png", Checker(5, 1)), "");  // replaced before it was drawn
+  EXPECT_EQ(gem->Pixels(), std::vector<std::uint8_t>(3 * 3 * 4, 0)) << "the size laid out stays";
 }
 
 TEST_F(TextureCacheTest, MissingImagesAreNullAndFoundOnceTheyAppear) {
