@@ -10,6 +10,7 @@
 
 #include "app/Options.h"
 #include "engine/app/HeadlessServices.h"
+#include "engine/app/Letterbox.h"
 #include "engine/app/RunClock.h"
 #include "engine/app/WindowRunner.h"
 #include "engine/automation/Serve.h"
@@ -46,10 +47,8 @@ void SetUpPlatform(engine::Context& ctx, const app::Options& options) {
   else ctx.Provide<engine::UrlOpener>(std::make_unique<engine::DesktopUrlOpener>());
   ctx.GetRandom().Seed(*options.seed);
   engine::app::UseRunClock(ctx, options.headless, options.clock);
-  if (options.width > 0) {
-    ctx.GetScreen().width = options.width;
-    ctx.GetScreen().height = options.height;
-  }
+  // Headless, the screen is what a window of that size would show.
+  if (options.width > 0) engine::app::FitScreenToWindow(ctx.GetScreen(), options.width, options.height);
 }
 
 std::unique_ptr<engine::app::WindowRunner> OpenWindow(engine::Context& ctx, const app::Options& options) {
@@ -67,12 +66,14 @@ std::unique_ptr<engine::app::WindowRunner> OpenWindow(engine::Context& ctx, cons
 void FeedInput(engine::Context& ctx, engine::app::WindowRunner& window) {
   engine::input::Input& input = engine::input::Input::Of(ctx);
   SDL_Window* handle = window.GetWindow().Handle();
-  window.SetEventHandler([&input, &window, handle](const SDL_Event& event) {
+  window.SetEventHandler([&ctx, &input, &window, handle](const SDL_Event& event) {
     int w = 0, h = 0;
     SDL_GetWindowSize(handle, &w, &h);
     auto pixels = window.GetWindow().DrawableSize();
     engine::input::QueueSdlEvent(input, event,
-                                 {{float(w), float(h)}, {float(pixels.width), float(pixels.height)}});
+                                 {{float(w), float(h)},
+                                  {float(pixels.width), float(pixels.height)},
+                                  float(ctx.GetScreen().originY)});
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/app/Letterbox.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -42,8 +43,7 @@ std::unique_ptr<WindowRunner> WindowRunner::Open(Context& ctx, WindowOptions opt
 WindowRunner::WindowRunner(Context& ctx, WindowOptions options, std::unique_ptr<Window> window)
     : ctx_(ctx), options_(std::move(options)), window_(std::move(window)) {
   WindowSize size = window_->DrawableSize();
-  ctx_.GetScreen().width = size.width;
-  ctx_.GetScreen().height = size.height;
+  FitScreenToWindow(ctx_.GetScreen(), size.width, size.height);
   ctx_.GetScreen().dpi = window_->Dpi();
   auto fonts = render::FontLibrary::LoadDefault();
   if (!fonts) ctx_.GetLog().Error(std::string("no font at ") + render::kDefaultFontFile + "; texts are not drawn");
@@ -80,8 +80,7 @@ void WindowRunner::Handle(const SDL_Event& event) {
         break;
       case SDL_WINDOWEVENT_SIZE_CHANGED: {
         WindowSize size = window_->DrawableSize();
-        ctx_.GetScreen().width = size.width;
-        ctx_.GetScreen().height = size.height;
+        FitScreenToWindow(ctx_.GetScreen(), size.width, size.height);
         break;
       }
       default: break;

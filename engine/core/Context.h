@@ -27,11 +27,13 @@ enum class FramePhase { Input, Deliver, FixedStep, Tweens, Render, EndOfFrame };
 
 using HookId = std::uint64_t;
 
-// Size of the drawing surface in pixels and its density.
+// Size of the drawing surface in pixels and its density. A window narrower than the game's
+// narrowest shape shows the surface letterboxed: `originY` pixels of bar below it, as many above.
 struct Screen {
   int width = 1920;
   int height = 1080;
   float dpi = 96;
+  int originY = 0;  // pixels from the window's bottom to the surface's
 };
 
 class Context {

@@ -7,10 +7,12 @@ namespace {
 Vec2 FromWindow(const SdlSurface& s, int x, int y) {
   float sx = s.windowSize.x > 0 ? s.pixelSize.x / s.windowSize.x : 1.0f;
   float sy = s.windowSize.y > 0 ? s.pixelSize.y / s.windowSize.y : 1.0f;
-  return {static_cast<float>(x) * sx, s.pixelSize.y - static_cast<float>(y) * sy};
+  return {static_cast<float>(x) * sx, s.pixelSize.y - static_cast<float>(y) * sy - s.originY};
 }
 
-Vec2 FromTouch(const SdlSurface& s, float x, float y) { return {x * s.pixelSize.x, (1.0f - y) * s.pixelSize.y}; }
+Vec2 FromTouch(const SdlSurface& s, float x, float y) {
+  return {x * s.pixelSize.x, (1.0f - y) * s.pixelSize.y - s.originY};
+}
 
 int MouseButton(Uint8 sdlButton) {
   switch (sdlButton) {

@@ -12,6 +12,7 @@ namespace engine::input {
 struct SdlSurface {
   Vec2 windowSize;  // window points (SDL_GetWindowSize)
   Vec2 pixelSize;   // drawable pixels (SDL_GL_GetDrawableSize)
+  float originY = 0;  // pixels of letterbox bar under the game's screen (Screen::originY)
 };
 
 // Queues what `event` says about input; false when it is no input event. Mouse events that SDL

@@ -29,6 +29,7 @@ struct DrawText2D {
   std::string text;           // UTF-8; "\n" breaks lines
   Rect rect;                  // the text's box in screen pixels
   float fontSize = 32;        // pixels
+  float minFontSize = 0;      // pixels; above 0 the text shrinks towards it until it fits its box
   bool bold = false;
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool wrap = true;           // wrap at the box's width

@@ -125,8 +125,9 @@ struct GpuMesh {
   GLsizei count = 0;
 };
 
-void SetScissor(const Rect& r) {
-  glScissor(static_cast<GLint>(std::floor(r.x)), static_cast<GLint>(std::floor(r.y)),
+// `r` in the frame's pixels, `originY` the letterbox bar below the frame.
+void SetScissor(const Rect& r, int originY) {
+  glScissor(static_cast<GLint>(std::floor(r.x)), static_cast<GLint>(std::floor(r.y)) + originY,
             static_cast<GLsizei>(std::max(0.0f, std::ceil(r.width))),
             static_cast<GLsizei>(std::max(0.0f, std::ceil(r.height))));
 }
@@ -156,6 +157,7 @@ struct GlRenderBackend::Impl {
   Rect batchClip;
   std::vector<DrawQuad2D> glyphQuads;
   int width = 0, height = 0;
+  int originY = 0;  // the letterbox bar below the frame
 
   struct MeshUniforms {
     GLint mvp, normalMatrix, uvRect, tint, lit, texture, lightDirection, lightColor, ambient;
@@ -330,10 +332,10 @@ void GlRenderBackend::Impl::DrawMesh(const MeshDraw& draw, const Mat4& viewProje
 }
 
 void GlRenderBackend::Impl::DrawPass(const CameraPass& pass) {
-  glViewport(static_cast<GLint>(pass.viewport.x), static_cast<GLint>(pass.viewport.y),
+  glViewport(static_cast<GLint>(pass.viewport.x), static_cast<GLint>(pass.viewport.y) + originY,
              static_cast<GLsizei>(pass.viewport.width), static_cast<GLsizei>(pass.viewport.height));
   glEnable(GL_SCISSOR_TEST);
-  SetScissor(pass.viewport);
+  SetScissor(pass.viewport, originY);
   glDepthMask(GL_TRUE);
   if (pass.clear == CameraClear::SolidColor) {
     glClearColor(pass.background.r, pass.background.g, pass.background.b, 1);
@@ -363,7 +365,7 @@ void GlRenderBackend::Impl::Flush() {
   glBindTexture(GL_TEXTURE_2D, TextureName(batchTextureOwner));
   if (batchClipped) {
     glEnable(GL_SCISSOR_TEST);
-    SetScissor(batchClip);
+    SetScissor(batchClip, originY);
   } else {
     glDisable(GL_SCISSOR_TEST);
   }
@@ -419,18 +421,20 @@ void GlRenderBackend::Draw(const RenderFrame& frame) {
   m.Sweep();
   m.width = frame.width;
   m.height = frame.height;
+  m.originY = frame.originY;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glViewport(0, 0, frame.width, frame.height);
+  // The whole window: the bars stay black.
+  glViewport(0, 0, frame.width, frame.height + 2 * frame.originY);
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   for (const CameraPass& pass : frame.passes) m.DrawPass(pass);
 
-  glViewport(0, 0, frame.width, frame.height);
+  glViewport(0, frame.originY, frame.width, frame.height);
   glDisable(GL_DEPTH_TEST);
   glUseProgram(m.uiProgram);
   glUniform1i(m.uu.texture, 0);
@@ -444,8 +448,9 @@ void GlRenderBackend::Draw(const RenderFrame& frame) {
   if (GLenum error = glGetError(); error != GL_NO_ERROR) LogError("OpenGL error " + std::to_string(error));
 }
 
+// The whole window, bars included.
 TexturePtr GlRenderBackend::ReadPixels() {
-  int w = impl_->width, h = impl_->height;
+  int w = impl_->width, h = impl_->height + 2 * impl_->originY;
   if (w <= 0 || h <= 0) return nullptr;
   std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(w) * h * 4);
   glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());

@@ -44,6 +44,7 @@ struct CameraPass {
 
 struct RenderFrame {
   int width = 0, height = 0;   // pixels
+  int originY = 0;             // pixels of letterbox bar below the frame, as many above
   std::vector<CameraPass> passes;
   std::vector<const DrawList2D*> ui;
 };

@@ -128,6 +128,7 @@ void Renderer::AddPass(Camera& camera) {
 void Renderer::BuildFrame() {
   frame_.width = ctx_.GetScreen().width;
   frame_.height = ctx_.GetScreen().height;
+  frame_.originY = ctx_.GetScreen().originY;
   frame_.passes.clear();
   frame_.ui.clear();
   std::vector<Camera*> cameras;

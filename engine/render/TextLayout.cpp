@@ -1,5 +1,6 @@
 #include "engine/render/TextLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::render {
@@ -51,6 +52,29 @@ void WrapParagraph(const std::u32string& paragraph, GlyphAtlas& atlas, float wra
     start = end + 1;
   }
   lines.push_back(line);
+}
+
+// Width and height of unwrapped text at one pixel: both grow in proportion to the size.
+Vec2 UnwrappedSizePerPixel(const std::u32string& text, const Font& font) {
+  float widest = 0, width = 0;
+  std::size_t lines = 1;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == U'\n') {
+      widest = std::max(widest, width);
+      width = 0;
+      ++lines;
+      continue;
+    }
+    width += font.Advance(text[i], 1);
+    if (i > 0 && text[i - 1] != U'\n') width += font.Kerning(text[i - 1], text[i], 1);
+  }
+  widest = std::max(widest, width);
+  return {widest, font.Ascent(1) + font.Descent(1) + static_cast<float>(lines - 1) * font.LineHeight(1)};
+}
+
+bool Fits(const DrawText2D& text, int pixelSize, FontLibrary& fonts) {
+  Vec2 size = MeasureText(text.text, static_cast<float>(pixelSize), text.bold, text.wrap ? text.rect.width : 0, fonts);
+  return size.x <= text.rect.width && size.y <= text.rect.height;
 }
 
 float FirstBaseline(const DrawText2D& text, const Font& font, float size, std::size_t lineCount) {
@@ -148,9 +172,30 @@ Vec2 MeasureText(const std::string& text, float fontSize, bool bold, float wrapW
   return {width, height};
 }
 
+int FittedPixelSize(const DrawText2D& text, FontLibrary& fonts) {
+  int largest = PixelSizeOf(text.fontSize);
+  if (text.minFontSize <= 0 || text.text.empty()) return largest;
+  int smallest = std::min(largest, PixelSizeOf(text.minFontSize));
+  if (!text.wrap) {
+    Vec2 perPixel = UnwrappedSizePerPixel(DecodeUtf8(text.text), fonts.GetFont(text.bold));
+    float fit = std::min(perPixel.x > 0 ? text.rect.width / perPixel.x : float(largest),
+                         perPixel.y > 0 ? text.rect.height / perPixel.y : float(largest));
+    return std::clamp(static_cast<int>(std::floor(fit)), smallest, largest);
+  }
+  // Wrapping breaks lines differently at each size: search the sizes.
+  if (Fits(text, largest, fonts)) return largest;
+  int low = smallest, high = largest - 1;
+  while (low < high) {
+    int middle = (low + high + 1) / 2;
+    if (Fits(text, middle, fonts)) low = middle;
+    else high = middle - 1;
+  }
+  return low;
+}
+
 void LayoutText(const DrawText2D& text, FontLibrary& fonts, std::vector<DrawQuad2D>& out) {
   if (text.text.empty() || text.color.a <= 0) return;
-  int pixelSize = PixelSizeOf(text.fontSize);
+  int pixelSize = FittedPixelSize(text, fonts);
   auto size = static_cast<float>(pixelSize);
   GlyphAtlas& atlas = fonts.Atlas(pixelSize, text.bold);
   const Font& font = atlas.GetFont();

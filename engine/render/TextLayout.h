@@ -21,6 +21,10 @@ std::vector<std::u32string> BreakLines(const std::u32string& text, GlyphAtlas& a
 // Width and height in pixels of the laid-out text (wrapWidth 0: no wrapping).
 Vec2 MeasureText(const std::string& text, float fontSize, bool bold, float wrapWidth, FontLibrary& fonts);
 
+// The pixel size the text is drawn at: its font size, or with a minimum size the largest whole
+// size down to that minimum at which it fits its box (the minimum when none does).
+int FittedPixelSize(const DrawText2D& text, FontLibrary& fonts);
+
 // Appends one textured quad per visible glyph.
 void LayoutText(const DrawText2D& text, FontLibrary& fonts, std::vector<DrawQuad2D>& out);
 

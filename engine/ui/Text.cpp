@@ -17,7 +17,8 @@ void Text::Emit(const GraphicPlacement& at, render::DrawList2D& out) const {
   render::DrawText2D t;
   t.text = text;
   t.rect = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-  t.fontSize = fontSize * at.pixelsPerUnit;
+  t.fontSize = (resizeTextForBestFit ? resizeTextMaxSize : fontSize) * at.pixelsPerUnit;
+  if (resizeTextForBestFit) t.minFontSize = resizeTextMinSize * at.pixelsPerUnit;
   t.bold = bold;
   t.alignment = alignment;
   t.wrap = wrap;

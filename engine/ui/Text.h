@@ -15,6 +15,11 @@ class Text final : public Graphic {
   render::TextAnchor alignment = render::TextAnchor::UpperLeft;
   bool bold = false;
   bool wrap = true;                 // wrap at the rectangle's width
+  // Best fit: drawn at the largest size from resizeTextMinSize to resizeTextMaxSize (UI units) at
+  // which the text fits its rectangle, fontSize aside; at the smallest size it may still spill.
+  bool resizeTextForBestFit = false;
+  float resizeTextMinSize = 10;
+  float resizeTextMaxSize = 40;
   // An outline keeps a label readable over a busy picture: the text drawn first in this colour,
   // shifted by `outlineWidth` (UI units) in eight directions. 0 draws none.
   float outlineWidth = 0;

@@ -32,7 +32,7 @@ RewardView* BuildRow(SceneObject& panel, int index, int count) {
   row->txtDescription->bold = true;
   UiKit::Place(row->txtDescription->GetObject(), {0.5f, 1}, {0, -270}).sizeDelta = {kCardSize.x - 30, 110};
   row->btnClaim = UiKit::SpriteButton(card, "btnClaim", "txtClaim", "CLAIM", {214, 100}, UiKit::ButtonStyle::Primary);
-  row->btnClaim->GetObject().GetComponentInChildren<engine::ui::Text>()->fontSize = UiKit::kSmallSize + 2;
+  UiKit::SetFontSize(*row->btnClaim->GetObject().GetComponentInChildren<engine::ui::Text>(), UiKit::kSmallSize + 2);
   UiKit::Place(row->btnClaim->GetObject(), {0.5f, 0}, {0, 36});
   row->imgClaimed = MenuKit::Picture(card, "imgClaimed", "Icons/Check", {100, 100});
   row->imgClaimed->color = {0.22f, 0.6f, 0.25f, 1};

@@ -27,6 +27,11 @@ constexpr float kHistoryButtonRow = -350;  // below the centre
 constexpr float kButtonRow = -330;
 constexpr Vec2 kButton{400, 120};
 constexpr Vec2 kStatsButton{240, 100};  // in the history felt's top right corner
+// The result card's three buttons fit the half-open curtains' opening (980 UI units).
+constexpr Vec2 kCardButton{290, 120};
+constexpr float kCardButtonPitch = 310;
+constexpr Vec2 kOutcomeCard{800, 420};
+constexpr float kCoin = 72;
 constexpr engine::Color kPlate{0.07f, 0.05f, 0.04f, 0.9f};  // behind the computations' bright colours
 constexpr engine::Color kWinInk{0.13f, 0.45f, 0.12f, 1};
 constexpr engine::Color kLoseInk{0.62f, 0.10f, 0.08f, 1};
@@ -90,25 +95,27 @@ GameOverHistoryView* BuildHistory(SceneObject& panel) {
 
 engine::ui::RectTransform* BuildOutcome(SceneObject& panel, const std::string& name, bool win, GameOverView& view) {
   SceneObject* face = engine::ui::CreateUIObject(panel.GetScene(), name, &panel);
-  UiKit::Place(*face, {0.5f, 0.5f}, {0, 60}).sizeDelta = {800, 380};
+  UiKit::Place(*face, {0.5f, 0.5f}, {0, 60}).sizeDelta = kOutcomeCard;
   if (win) {
     engine::ui::Image* flower = MenuKit::Picture(*face, "flowerRect", "Sprites/Decor/Flower", {940, 940});
     UiKit::Place(flower->GetObject(), {0.5f, 0.5f}, {0, 0});
     view.flowerRect = flower->GetRectTransform();
   }
-  SceneObject& card = UiKit::Panel(*face, name + "Card", {800, 380})->GetObject();
-  Heading(card, "txtOutcome", win ? "YOU WIN!" : "TOO BAD!", -44, UiKit::kTitleSize + 16, UiKit::kInk, 700);
+  // Everything on the card is centred: the outcome, its caption, the coin and the amount under it.
+  SceneObject& card = UiKit::Panel(*face, name + "Card", kOutcomeCard)->GetObject();
+  Heading(card, "txtOutcome", win ? "YOU WIN!" : "TOO BAD!", -40, UiKit::kTitleSize + 16, UiKit::kInk, 700);
   Heading(card, "txtOutcomeCaption", win ? "COINS WON" : "COINS LOST", -160, UiKit::kSmallSize, UiKit::kMuted, 700);
-  engine::ui::Text* amount = MenuKit::CoinAmount(card, win ? "txtPrize" : "txtPrizeTaken", UiKit::kTitleSize + 4,
-                                                 win ? kWinInk : kLoseInk, 440);
-  UiKit::Place(amount->GetObject(), {0.5f, 0}, {40, 56});
+  engine::ui::Image* coin = MenuKit::Picture(card, name + "Coin", "Icons/Coin", {kCoin, kCoin});
+  UiKit::Place(coin->GetObject(), {0.5f, 1}, {0, -220});
+  engine::ui::Text* amount = Heading(card, win ? "txtPrize" : "txtPrizeTaken", "", -296, UiKit::kTitleSize + 4,
+                                     win ? kWinInk : kLoseInk, 700);
   (win ? view.txtPrize : view.txtPrizeTaken) = amount;
   return face->GetComponent<engine::ui::RectTransform>();
 }
 
 engine::ui::Button* AddButton(SceneObject& panel, const std::string& name, const char* label, float x,
                               UiKit::ButtonStyle style) {
-  engine::ui::Button* button = UiKit::SpriteButton(panel, name, "txt" + name, label, kButton, style);
+  engine::ui::Button* button = UiKit::SpriteButton(panel, name, "txt" + name, label, kCardButton, style);
   UiKit::Place(button->GetObject(), {0.5f, 0.5f}, {x, kButtonRow});
   return button;
 }
@@ -124,9 +131,9 @@ GameOverController* BuildGameOver(SceneObject& panel) {
   UiKit::Place(view->btnPlayAgain->GetObject(), {0.5f, 0.5f}, {-230, kHistoryButtonRow});
   view->rectYouWinPanel = BuildOutcome(panel, "rectYouWinPanel", true, *view);
   view->rectYouLosePanel = BuildOutcome(panel, "rectYouLosePanel", false, *view);
-  view->btnMainMenu = AddButton(panel, GameOverView::BUTTON_MAINMENU, "MAIN MENU", -440, UiKit::ButtonStyle::Wood);
+  view->btnMainMenu = AddButton(panel, GameOverView::BUTTON_MAINMENU, "MAIN MENU", -kCardButtonPitch, UiKit::ButtonStyle::Wood);
   view->btnPlay = AddButton(panel, GameOverView::BUTTON_PLAY, "PLAY", 0, UiKit::ButtonStyle::Primary);
-  view->btnShare = AddButton(panel, GameOverView::BUTTON_STORE, "SHARE", 440, UiKit::ButtonStyle::Wood);
+  view->btnShare = AddButton(panel, GameOverView::BUTTON_STORE, "SHARE", kCardButtonPitch, UiKit::ButtonStyle::Wood);
   view->winParticle = BuildCameraParticles(scene, "winParticle", true);
   view->losePartcle = BuildCameraParticles(scene, "losePartcle", false);
   return panel.AddComponent<GameOverController>();

@@ -21,9 +21,14 @@ using engine::Vec2;
 using Style = UiKit::ButtonStyle;
 
 constexpr float kMargin = 36;            // UI units from the screen's edges
-constexpr Vec2 kBadge{460, 116};         // the coins and the pot at the top
+constexpr Vec2 kBadge{420, 116};         // the coins and the pot at the top, apart at 4:3
 constexpr float kIconDiameter = 124;
-constexpr Vec2 kPullSlider{380, 56};  // short enough to stay clear of the board's front row
+constexpr Vec2 kPullSlider{380, 56};
+// The board stands on the same 200 UI units above the screen's bottom at every width (the camera
+// keeps the height): the pull controls share that strip, clear of the board's rim.
+constexpr float kSliderCentre = 62;      // UI units above the screen's bottom
+constexpr float kPullButtonBottom = 70;  // UI units above the screen's bottom, the captions below
+constexpr float kSliderRight = 560;      // UI units from the screen's right edge, left of the buttons
 constexpr Vec2 kCard{780, 560};          // the enter-amount panel
 constexpr float kCardScale = 0.8f;
 constexpr Vec2 kCardButton{210, 100};
@@ -71,8 +76,8 @@ void BuildTopBar(SceneObject& panel, InGameView& view) {
 // The pull slider over shuffle and instant, at the bottom right; all hidden until a pull is due.
 void BuildPullControls(SceneObject& panel, InGameView& view) {
   engine::ui::Slider* slider = UiKit::Slider(panel, "pullSlider", kPullSlider);
-  UiKit::Place(slider->GetObject(), {1, 0}, {-kMargin - 30, kMargin + 215});
-  Caption(slider->GetObject(), "txtPull", "PULL TO THROW", {0.5f, 1}, {0, 70}, {kPullSlider.x, 60},
+  UiKit::Place(slider->GetObject(), {1, 0}, {-kSliderRight, kSliderCentre - kPullSlider.y / 2});
+  Caption(slider->GetObject(), "txtPull", "PULL TO THROW", {0.5f, 1}, {0, 80}, {kPullSlider.x, 60},
           UiKit::kSmallSize + 4, UiKit::kCream);
   slider->GetObject().SetActive(false);
   view.pullSlider = slider;
@@ -86,7 +91,7 @@ void BuildPullControls(SceneObject& panel, InGameView& view) {
                  {&InGameView::btnInstant, "btnInstant", "Icons/Instant", "INSTANT", -kMargin - 110}};
   for (const auto& b : buttons) {
     engine::ui::Button* button = MenuKit::CaptionedIcon(panel, b.name, b.icon, b.caption, kIconDiameter, true);
-    UiKit::Place(button->GetObject(), {1, 0}, {b.x, kMargin + 60}).pivot = {0.5f, 0};
+    UiKit::Place(button->GetObject(), {1, 0}, {b.x, kPullButtonBottom}).pivot = {0.5f, 0};
     button->GetObject().SetActive(false);
     view.*b.field = button;
   }

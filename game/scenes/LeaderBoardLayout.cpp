@@ -41,7 +41,7 @@ void RegisterRow(engine::Context& context, float rowHeight) {
 engine::ui::Button* Tab(SceneObject& card, const char* name, const char* caption, int column) {
   engine::ui::Button* tab = UiKit::SpriteButton(card, name, std::string(name) + "Label", caption, kTabSize);
   tab->GetObject().GetComponent<engine::ui::Image>()->sprite = UiKit::Sprite(card.GetScene().GetContext(), "Sprites/UI/Tab");
-  tab->GetObject().GetComponentInChildren<engine::ui::Text>()->fontSize = UiKit::kSmallSize + 4;
+  UiKit::SetFontSize(*tab->GetObject().GetComponentInChildren<engine::ui::Text>(), UiKit::kSmallSize + 4);
   UiKit::Place(tab->GetObject(), {0, 1}, {40 + column * (kTabSize.x + 30), -36});
   return tab;
 }

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "engine/ui/UIObject.h"
 #include "game/core/GameState.h"
 #include "game/economy/LevelMenuController.h"
 #include "game/economy/MarketDataController.h"
 #include "game/economy/LevelMenuView.h"
 #include "game/scenes/CanvasLayout.h"
 #include "game/scenes/MenuKit.h"
+#include "game/scenes/ScaleToFit.h"
 #include "game/scenes/UiKit.h"
 
 namespace {
@@ -26,16 +28,25 @@ void BuildButtons(engine::SceneObject& card, MarketView& view) {
   engine::ui::Image* lock = MenuKit::Picture(view.btnBuy->GetObject(), "iconLock", "Icons/Lock", {60, 60});
   lock->color = UiKit::kInk;
   UiKit::Place(lock->GetObject(), {0, 0.5f}, {36, 4});
-  view.txtPrice->fontSize = UiKit::kBodySize;
+  UiKit::SetFontSize(*view.txtPrice, UiKit::kBodySize);
   auto& price = *view.txtPrice->GetRectTransform();
   price.sizeDelta = {-110, -24};
   price.SetAnchoredPosition({44, 4});
 }
 
-MarketView* BuildCard(engine::SceneObject& panel, int index, int count) {
-  engine::SceneObject& card = UiKit::Panel(panel, "marketView" + std::to_string(index), kCardSize)->GetObject();
-  float span = count * kCardSize.x + (count - 1) * kCardGap;
-  UiKit::Place(card, {0.5f, 0.5f}, {-span / 2 + kCardSize.x / 2 + index * (kCardSize.x + kCardGap), -70});
+float RowWidth(int count) { return count * kCardSize.x + (count - 1) * kCardGap; }
+
+// The cards' row shrinks as a whole on screens narrower than itself.
+engine::SceneObject& BuildRow(engine::SceneObject& panel, int count) {
+  engine::SceneObject* row = engine::ui::CreateUIObject(panel.GetScene(), "marketRow", &panel);
+  UiKit::Place(*row, {0.5f, 0.5f}, {0, -70}).sizeDelta = {RowWidth(count), kCardSize.y};
+  row->AddComponent<ScaleToFit>();
+  return *row;
+}
+
+MarketView* BuildCard(engine::SceneObject& row, int index, int count) {
+  engine::SceneObject& card = UiKit::Panel(row, "marketView" + std::to_string(index), kCardSize)->GetObject();
+  UiKit::Place(card, {0.5f, 0.5f}, {-RowWidth(count) / 2 + kCardSize.x / 2 + index * (kCardSize.x + kCardGap), 0});
   auto* view = card.AddComponent<MarketView>();
   UiKit::Place(MenuKit::Picture(card, "imgBoard", "Textures/Boards/Board" + std::to_string(index), kPicture)->GetObject(),
                {0.5f, 1}, {0, -36});
@@ -61,8 +72,9 @@ LevelMenuController* BuildLevelMenu(engine::SceneObject& panel) {
   view->btnBack = UiKit::IconButton(panel, "btnBack", "Icons/Back", 120);
   UiKit::Place(view->btnBack->GetObject(), {0, 1}, {46, -44});
   auto* controller = panel.AddComponent<LevelMenuController>();
+  engine::SceneObject& row = BuildRow(panel, boardCount);
   for (int i = 0; i < boardCount; ++i) {
-    MarketView* card = BuildCard(panel, i, boardCount);
+    MarketView* card = BuildCard(row, i, boardCount);
     view->marketView.push_back(card);
     card->btnSelect->onClick.AddListener(controller, [controller, i] { controller->OnClickSelect(i); });
     card->btnBuy->onClick.AddListener(controller, [controller, i] { controller->OnClickBuy(i); });

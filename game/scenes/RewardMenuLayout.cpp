@@ -52,7 +52,7 @@ RewardMenuController* BuildRewardMenu(engine::SceneObject& panel) {
   engine::SceneObject& card = UiKit::Panel(panel, "rewardCard", kCardSize)->GetObject();
   UiKit::Place(card, {0.5f, 0.5f}, {0, -80});
   view->btnPlay = UiKit::SpriteButton(card, "btnPlay", "txtPlay", "PLAY", {560, 150}, UiKit::ButtonStyle::Primary);
-  view->btnPlay->GetObject().GetComponentInChildren<engine::ui::Text>()->fontSize = UiKit::kTitleSize;
+  UiKit::SetFontSize(*view->btnPlay->GetObject().GetComponentInChildren<engine::ui::Text>(), UiKit::kTitleSize);
   UiKit::Place(view->btnPlay->GetObject(), {0.5f, 1}, {0, -48});
   engine::ui::Text* hint =
       UiKit::Label(card, "txtPlayHint", "PICK A BOARD AND BET ON THE COLOURS", UiKit::kSmallSize, UiKit::kInk);

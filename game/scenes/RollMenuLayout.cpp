@@ -49,7 +49,7 @@ void BuildMachine(SceneObject& panel, RollMenuView& view) {
   UiKit::Place(card, {0.5f, 0.5f}, {0, -70});
   BuildSlots(card, view);
   view.btnRoll = UiKit::SpriteButton(card, "btnRoll", "txtRoll", "ROLL", {420, 130}, UiKit::ButtonStyle::Primary);
-  view.btnRoll->GetObject().GetComponentInChildren<engine::ui::Text>()->fontSize = UiKit::kTitleSize;
+  UiKit::SetFontSize(*view.btnRoll->GetObject().GetComponentInChildren<engine::ui::Text>(), UiKit::kTitleSize);
   UiKit::Place(view.btnRoll->GetObject(), {0.5f, 0}, {0, 52});
   engine::ui::Text* price = UiKit::Label(card, "txtRollPrice", FormatN0(RollMenuController::ROLL_PRICE) + " COINS A ROLL",
                                          UiKit::kSmallSize - 4, UiKit::kMuted);

@@ -64,7 +64,7 @@ engine::ui::Button* Tab(engine::SceneObject& panel, const std::string& name, con
                         engine::Vec2 position) {
   engine::ui::Button* tab = UiKit::SpriteButton(panel, name, name + "Label", label, kTabSize);
   auto* text = tab->GetObject().GetComponentInChildren<engine::ui::Text>();
-  text->fontSize = UiKit::kSmallSize + 2;
+  UiKit::SetFontSize(*text, UiKit::kSmallSize + 2);
   text->GetRectTransform()->SetAnchoredPosition({0, -4});
   UiKit::Place(tab->GetObject(), {0.5f, 1}, position);
   return tab;

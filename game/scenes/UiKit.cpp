@@ -1,5 +1,6 @@
 #include "game/scenes/UiKit.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -11,6 +12,8 @@ namespace {
 using engine::SceneObject;
 using engine::Vec2;
 using engine::ui::RectTransform;
+
+constexpr float kButtonPadding = 24;  // UI units between a button's label and its ends
 
 // Left, bottom, right, top: the corners that keep their size when an image is stretched.
 const std::map<std::string, engine::Vec4>& Borders() {
@@ -85,11 +88,18 @@ engine::ui::Text* UiKit::Label(SceneObject& parent, const std::string& name, con
   Stretch(*object);
   auto* label = object->AddComponent<engine::ui::Text>();
   label->text = text;
-  label->fontSize = fontSize;
+  SetFontSize(*label, fontSize);
   label->color = color;
   label->alignment = alignment;
   label->raycastTarget = false;  // a label never takes a press from the control under it
   return label;
+}
+
+void UiKit::SetFontSize(engine::ui::Text& label, float fontSize) {
+  label.fontSize = fontSize;
+  label.resizeTextForBestFit = true;
+  label.resizeTextMaxSize = fontSize;
+  label.resizeTextMinSize = fontSize * kSmallestShare;
 }
 
 engine::ui::Button* UiKit::SpriteButton(SceneObject& parent, const std::string& name, const std::string& labelName,
@@ -101,8 +111,11 @@ engine::ui::Button* UiKit::SpriteButton(SceneObject& parent, const std::string& 
   engine::ui::Text* text = Label(*object, labelName, label, kButtonSize, look.label);
   text->bold = true;
   text->wrap = false;
-  // The rim at the bottom of the image is thicker: centre the label on the face above it.
-  Stretch(text->GetObject(), 12).SetAnchoredPosition({0, 4});
+  // The rim at the bottom of the image is thicker: centre the label on the face above it, clear
+  // of the rounded ends.
+  auto& rect = Stretch(text->GetObject());
+  rect.sizeDelta = {-2 * std::max(kButtonPadding, size.y * 0.25f), -24};
+  rect.SetAnchoredPosition({0, 4});
   return button;
 }
 

@@ -27,6 +27,8 @@ class UiKit {
   static constexpr float kBodySize = 46;
   static constexpr float kButtonSize = 50;
   static constexpr float kSmallSize = 36;
+  // A label that does not fit its box shrinks, down to this share of its size.
+  static constexpr float kSmallestShare = 0.5f;
 
   // Colours of the look.
   static constexpr engine::Color kInk{0.25f, 0.15f, 0.08f, 1};     // dark brown text on the card
@@ -46,7 +48,9 @@ class UiKit {
   static engine::ui::Text* Label(engine::SceneObject& parent, const std::string& name, const std::string& text,
                                  float fontSize, engine::Color color = kInk,
                                  engine::render::TextAnchor alignment = engine::render::TextAnchor::MiddleCenter);
-  // A button with its label filling it; the label is named `labelName`.
+  // Every label is drawn at `fontSize` UI units, or smaller where its text would not fit its box.
+  static void SetFontSize(engine::ui::Text& label, float fontSize);
+  // A button with its label filling it inside a padding; the label is named `labelName`.
   static engine::ui::Button* SpriteButton(engine::SceneObject& parent, const std::string& name,
                                           const std::string& labelName, const std::string& label, engine::Vec2 size,
                                           ButtonStyle style = ButtonStyle::Wood);

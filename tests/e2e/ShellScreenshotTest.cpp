@@ -5,6 +5,7 @@
 #include "GameHarness.h"
 #include "KitSample.h"
 #include "ScreenshotSteps.h"
+#include "game/core/GameManager.h"
 #include "game/core/PopupController.h"
 
 namespace {
@@ -43,7 +44,13 @@ TEST(ShellScreenshot, TheCurtainAndAPopupWithItsTextsOverTheBoardArea) {
   EXPECT_TRUE(IsCream(PixelAt(*shot, 960, 700)));
   EXPECT_GT(InkIn(*shot, {760, 800, 400, 90}), 300) << "the title is drawn";
   EXPECT_GT(InkIn(*shot, {560, 460, 800, 220}), 1500) << "the message is drawn";
-  Rgb yes = PixelAt(*shot, 960 - 150 - 100, 540 - 322);
+  // The box fits its two-line message: the buttons sit at its bottom, under the message.
+  auto* popup = GameManager::instance()->popupController;
+  engine::Rect box = popup->rectPopupPanel->ScreenBounds();
+  EXPECT_LT(box.height, 860) << "a box sized to its message";
+  engine::Vec2 ok = popup->okButton->GetComponent<engine::ui::RectTransform>()->ScreenCenter();
+  EXPECT_LT(ok.y - box.y, 160) << "the buttons at the box's bottom";
+  Rgb yes = PixelAt(*shot, int(ok.x) - 100, int(ok.y));
   EXPECT_GT(yes.g, yes.r) << "the green OK button";
 }
 

@@ -30,6 +30,25 @@ class Watcher : public Component {
   void OnApplicationQuit() override { ++quits; }
 };
 
+// A camera clearing to blue under a canvas whose left half is a red image.
+void BuildBlueCameraAndRedLeftHalf(Scene& scene) {
+  scene.CreateObject("Camera")->AddComponent<render::Camera>()->backgroundColor = {0, 0, 1, 1};
+  SceneObject* canvas = ui::CreateUIObject(scene, "Canvas");
+  canvas->AddComponent<ui::Canvas>();
+  SceneObject* left = ui::CreateUIObject(scene, "Left", canvas);
+  auto* rect = left->GetComponent<ui::RectTransform>();
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {0.5f, 1};
+  rect->sizeDelta = {0, 0};
+  left->AddComponent<ui::Image>()->color = {1, 0, 0, 1};
+}
+
+std::array<int, 3> PixelFromTop(const render::Texture& frame, int x, int y) {
+  const auto& p = frame.Pixels();
+  std::size_t i = (static_cast<std::size_t>(y) * frame.Width() + x) * 4;
+  return {p[i], p[i + 1], p[i + 2]};
+}
+
 class WindowRunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -67,24 +86,11 @@ TEST_F(WindowRunnerTest, OpensAtTheAskedSizeWithDrawingAndSound) {
 
 TEST_F(WindowRunnerTest, TheCanvasesAreDrawnOverWhatTheCamerasSee) {
   Scene& scene = *ctx.ActiveScene();
-  auto* camera = scene.CreateObject("Camera")->AddComponent<render::Camera>();
-  camera->backgroundColor = {0, 0, 1, 1};
-  SceneObject* canvas = ui::CreateUIObject(scene, "Canvas");
-  canvas->AddComponent<ui::Canvas>();
-  SceneObject* left = ui::CreateUIObject(scene, "Left", canvas);
-  auto* rect = left->GetComponent<ui::RectTransform>();
-  rect->anchorMin = {0, 0};
-  rect->anchorMax = {0.5f, 1};
-  rect->sizeDelta = {0, 0};
-  left->AddComponent<ui::Image>()->color = {1, 0, 0, 1};
+  BuildBlueCameraAndRedLeftHalf(scene);
   runner->Step();
   render::TexturePtr frame = ctx.Find<render::Renderer>()->Capture();
   ASSERT_NE(frame, nullptr);
-  auto pixel = [&](int x, int y) {
-    const auto& p = frame->Pixels();
-    std::size_t i = (static_cast<std::size_t>(y) * frame->Width() + x) * 4;
-    return std::array<int, 3>{p[i], p[i + 1], p[i + 2]};
-  };
+  auto pixel = [&](int x, int y) { return PixelFromTop(*frame, x, y); };
   EXPECT_EQ(pixel(120, 135), (std::array<int, 3>{255, 0, 0})) << "the image, over the left half";
   EXPECT_EQ(pixel(360, 135), (std::array<int, 3>{0, 0, 255})) << "the camera's clear colour";
 }
@@ -119,6 +125,30 @@ TEST_F(WindowRunnerTest, AnIdleWindowDrawsNothingUntilWhatIsOnScreenChanges) {
   runner->Step();
   EXPECT_TRUE(renderer.Drew()) << "the window lost its contents";
   EXPECT_EQ(ctx.GetTime().FrameCount(), frames + 4) << "the game runs every frame, drawn or not";
+}
+
+// An upright window shows the game at 4:3 across its width, with black bars above and below.
+TEST(LetterboxTest, AWindowNarrowerThan4To3ShowsTheGameAt4To3BetweenBlackBars) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Context ctx;
+  std::string error;
+  WindowOptions options;
+  options.size = {240, 400};
+  auto runner = WindowRunner::Open(ctx, options, error);
+  ASSERT_NE(runner, nullptr) << error;
+  EXPECT_EQ(ctx.GetScreen().width, 240);
+  EXPECT_EQ(ctx.GetScreen().height, 180);
+  EXPECT_EQ(ctx.GetScreen().originY, 110);
+  BuildBlueCameraAndRedLeftHalf(ctx.CreateEmptyScene());
+  runner->Step();
+  render::TexturePtr frame = ctx.Find<render::Renderer>()->Capture();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_EQ(frame->Height(), 400) << "the whole window";
+  auto pixel = [&](int x, int y) { return PixelFromTop(*frame, x, y); };
+  for (int y : {5, 105, 294, 395}) EXPECT_EQ(pixel(180, y), (std::array<int, 3>{0, 0, 0})) << "a bar at " << y;
+  EXPECT_EQ(pixel(180, 200), (std::array<int, 3>{0, 0, 255})) << "the camera, between the bars";
+  EXPECT_EQ(pixel(60, 115), (std::array<int, 3>{255, 0, 0})) << "the canvas, top of the game's area";
+  EXPECT_EQ(pixel(60, 285), (std::array<int, 3>{255, 0, 0})) << "and its bottom";
 }
 
 TEST_F(WindowRunnerTest, FocusAndCloseReachTheContextAndEveryEventTheInputHandler) {

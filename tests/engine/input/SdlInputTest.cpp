@@ -39,6 +39,22 @@ TEST_F(SdlInputTest, MouseBecomesPixelsFromTheBottomLeft) {
   EXPECT_EQ(input.MousePosition(), Vec2(200, 1080 - 80));
 }
 
+// A letterboxed screen starts above the bar: positions are the screen's, not the window's.
+TEST_F(SdlInputTest, PointsOverALetterboxedScreenCountFromItsBottom) {
+  SdlSurface upright{{768, 1024}, {768, 1024}, 224};
+  QueueSdlEvent(input, MouseButton(SDL_MOUSEBUTTONDOWN, 100, 1024 - 224 - 50), upright);
+  Frame();
+  EXPECT_EQ(input.MousePosition(), Vec2(100, 50));
+  SDL_Event e{};
+  e.type = SDL_FINGERDOWN;
+  e.tfinger.x = 0.5f;
+  e.tfinger.y = 0.5f;
+  QueueSdlEvent(input, e, upright);
+  Frame();
+  ASSERT_EQ(input.TouchCount(), 1);
+  EXPECT_EQ(input.Touches()[0].position, Vec2(384, 512 - 224)) << "the middle of the window is the screen's";
+}
+
 TEST_F(SdlInputTest, MouseMadeUpFromTouchesIsDropped) {
   QueueSdlEvent(input, MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_TOUCH_MOUSEID), surface);
   Frame();

@@ -170,5 +170,63 @@ TEST_F(TextLayoutTest, MeasureMatchesTheLaidOutWidth) {
   EXPECT_TRUE(Layout(DrawText2D{}).empty());
 }
 
+// Best fit keeps the largest whole size that fits, whether the width, the height or the wrapped
+// lines limit it, and never goes below the minimum.
+TEST_F(TextLayoutTest, BestFitShrinksToTheLargestSizeThatFitsItsBox) {
+  struct Case {
+    const char* text;
+    Rect box;
+    bool wrap;
+    float minimum;
+    const char* why;
+  } cases[] = {
+      {"2,147,483,647", {0, 0, 220, 80}, false, 12, "a wide number in a narrow box"},
+      {"OK", {0, 0, 300, 30}, false, 12, "a short box"},
+      {"YOU HAVE NOT ENOUGH COINS FOR THIS STAKE", {0, 0, 300, 160}, true, 10, "wrapped lines"},
+      {"LINE ONE\nTHE SECOND LINE", {0, 0, 240, 120}, false, 8, "two lines"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    DrawText2D text;
+    text.text = c.text;
+    text.bold = true;
+    text.wrap = c.wrap;
+    text.rect = c.box;
+    text.fontSize = 60;
+    text.minFontSize = c.minimum;
+    int size = FittedPixelSize(text, *fonts);
+    ASSERT_LT(size, 60) << "each case is too large at the largest size";
+    ASSERT_GE(size, c.minimum);
+    float wrapWidth = c.wrap ? c.box.width : 0;
+    Vec2 at = MeasureText(c.text, float(size), true, wrapWidth, *fonts);
+    EXPECT_LE(at.x, c.box.width + 0.01f);
+    EXPECT_LE(at.y, c.box.height + 0.01f);
+    Vec2 larger = MeasureText(c.text, float(size + 1), true, wrapWidth, *fonts);
+    EXPECT_TRUE(larger.x > c.box.width || larger.y > c.box.height) << "one pixel larger would fit too";
+    Rect fitted = Bounds(Layout(text));
+    text.fontSize = float(size);
+    text.minFontSize = 0;
+    Rect plain = Bounds(Layout(text));
+    EXPECT_FLOAT_EQ(fitted.width, plain.width) << "laid out at the fitted size";
+    EXPECT_FLOAT_EQ(fitted.height, plain.height);
+  }
+}
+
+TEST_F(TextLayoutTest, BestFitLeavesTextThatFitsAndStopsAtTheMinimum) {
+  DrawText2D text;
+  text.text = "PLAY";
+  text.bold = true;
+  text.wrap = false;
+  text.fontSize = 40;
+  text.minFontSize = 20;
+  text.rect = {0, 0, 600, 100};
+  EXPECT_EQ(FittedPixelSize(text, *fonts), 40) << "fits at its largest size";
+  text.rect = {0, 0, 10, 100};
+  EXPECT_EQ(FittedPixelSize(text, *fonts), 20) << "never below the minimum";
+  text.minFontSize = 0;
+  text.rect = {0, 0, 10, 10};
+  EXPECT_EQ(FittedPixelSize(text, *fonts), 40) << "no minimum: no fitting";
+}
+
 }  // namespace
 }  // namespace engine::render

@@ -119,6 +119,13 @@ TEST_F(DrawListTest, TextRunsScaleWithTheCanvasAndPressedButtonsAreTinted) {
   EXPECT_TRUE(t.bold);
   EXPECT_EQ(t.alignment, render::TextAnchor::MiddleCenter);
   EXPECT_NEAR(t.rect.width, 100, 1e-3);
+  EXPECT_FLOAT_EQ(t.minFontSize, 0) << "no best fit asked";
+  label->resizeTextForBestFit = true;
+  label->resizeTextMinSize = 8;
+  label->resizeTextMaxSize = 30;
+  const auto fitted = Build().items[1].text;
+  EXPECT_FLOAT_EQ(fitted.fontSize, 60) << "the largest size, in pixels";
+  EXPECT_FLOAT_EQ(fitted.minFontSize, 16);
   button->interactable = false;
   EXPECT_EQ(Build().items[0].quad.color, button->colors.disabledColor);
 }
