@@ -32,12 +32,16 @@ const char* UsageText() {
          "                        narrower than 4:3: the game at 4:3 between black bars\n"
          "  --screenshot FILE     write a PNG of the frame (windowed only)\n"
          "  --screenshot-at SECS  when to take it, in seconds after the start (default 0)\n"
+         "  --redraw-every-frame  windowed: draw every frame, even one that is the same as the\n"
+         "                        frame on screen (by default an unchanged frame is skipped)\n"
          "  --simulate-throws N   headless: throw the dice N times and print the figures as JSON\n"
          "  --pull KIND           of the simulated throws: instant (default) or drag\n"
          "  --autoplay N          headless: play N whole turns as a robot player, print a summary\n"
          "                        as JSON (a fresh temporary data directory unless --data-dir)\n"
          "  --ledger FILE         of the autoplay: append the coins and pots after each turn to\n"
          "                        FILE, one JSON line per turn\n"
+         "  --record-mix FILE     write the final sound mix to FILE as 16-bit WAV (headless: mixed\n"
+         "                        in the virtual time)\n"
          "  --clock TIME          start at this local time, YYYY-MM-DDTHH:MM:SS (default: now);\n"
          "                        headless, the clock then runs with the virtual time\n"
          "  --help                this text\n";
@@ -62,6 +66,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       o.automation = true;
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
+    } else if (arg == "--redraw-every-frame") {
+      o.redrawEveryFrame = true;
     } else if (arg == "--frames") {
       long long n = 0;
       if (!value(v)) return std::nullopt;
@@ -109,6 +115,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
       }
       (throws ? o.simulateThrows : o.autoplay) = n;
+    } else if (arg == "--record-mix") {
+      if (!value(o.mixFile)) return std::nullopt;
     } else if (arg == "--ledger") {
       if (!value(o.ledger)) return std::nullopt;
     } else if (arg == "--pull") {

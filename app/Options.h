@@ -12,6 +12,7 @@ struct Options {
   bool headless = false;
   bool automation = false;                // serve the automation protocol on stdin/stdout
   bool help = false;
+  bool redrawEveryFrame = false;          // windowed: draw even frames the same as the one shown
   std::optional<long long> frames;        // stop after this many frames
   std::optional<std::uint64_t> seed;      // random seed (else from the system)
   std::string dataDir;                    // empty: the default data directory
@@ -22,6 +23,7 @@ struct Options {
   std::string pull = "instant";             // of the simulated throws: "instant" or "drag"
   std::optional<long long> autoplay;        // headless: play this many turns as a robot, print JSON
   std::string ledger;                       // of the autoplay: one JSON line per turn appended here
+  std::string mixFile;                      // the final sound mix is written here as WAV
   std::optional<engine::DateTime> clock;    // the local time the run starts at (else the device's)
 };
 

@@ -57,9 +57,11 @@ std::unique_ptr<engine::app::WindowRunner> OpenWindow(engine::Context& ctx, cons
   window.resourcesRoot = std::string(QUORVELLA_ASSETS_DIR) + "/Resources";
   window.screenshotPath = options.screenshotPath;
   window.screenshotAtSeconds = options.screenshotAt;
+  window.mixFile = options.mixFile;
   std::string error;
   auto runner = engine::app::WindowRunner::Open(ctx, window, error);
   if (!runner) std::fprintf(stderr, "quorvella: %s (try --headless)\n", error.c_str());
+  else if (options.redrawEveryFrame) ctx.Find<engine::render::Renderer>()->redraw = engine::render::Renderer::Redraw::EveryFrame;
   return runner;
 }
 
@@ -145,8 +147,15 @@ int main(int argc, char** argv) {
   engine::Context ctx;
   SetUpPlatform(ctx, *options);
   std::unique_ptr<engine::app::WindowRunner> window;
-  if (options->headless) engine::app::ProvideHeadlessServices(ctx, std::string(QUORVELLA_ASSETS_DIR) + "/Resources");
-  else if (!(window = OpenWindow(ctx, *options))) return 1;
+  if (options->headless) {
+    error = engine::app::ProvideHeadlessServices(ctx, std::string(QUORVELLA_ASSETS_DIR) + "/Resources", options->mixFile);
+    if (!error.empty()) {
+      std::fprintf(stderr, "quorvella: %s\n", error.c_str());
+      return 1;
+    }
+  } else if (!(window = OpenWindow(ctx, *options))) {
+    return 1;
+  }
   if (window) FeedInput(ctx, *window);
   ctx.RegisterScene(kMainSceneIndex, "Main", BuildMainScene);
   ctx.RegisterScene(kShowcaseSceneIndex, "Showcase", BuildShowcaseScene);

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/app/Letterbox.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/MixerAudioBackend.h"
@@ -19,16 +22,15 @@ double Seconds() {
 }
 
 void SleepUntil(double due) {
-  for (double now = Seconds(); now < due; now = Seconds()) {
-    double left = due - now;
-    // SDL_Delay may oversleep by a millisecond or two: sleep the bulk, spin the rest.
-    if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.0015) * 1000));
-  }
+  // nanosleep wakes within tens of microseconds; spinning out the last millisecond instead would
+  // cost an idle window a tenth of a core.
+  for (double now = Seconds(); now < due; now = Seconds())
+    std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
 }
 
-std::unique_ptr<audio::AudioBackend> OpenSound(Context& ctx) {
+std::unique_ptr<audio::AudioBackend> OpenSound(Context& ctx, const std::string& mixFile) {
   std::string error;
-  if (auto mixer = audio::MixerAudioBackend::Open(error)) return mixer;
+  if (auto mixer = audio::MixerAudioBackend::Open(error, mixFile)) return mixer;
   ctx.GetLog().Warning(error + "; playing without sound");
   return std::make_unique<audio::NullAudioBackend>();
 }
@@ -56,7 +58,7 @@ WindowRunner::WindowRunner(Context& ctx, WindowOptions options, std::unique_ptr<
     ui::BuildDrawList(ctx_, interface_);
     return &interface_;
   });
-  ctx_.Provide(std::make_unique<audio::AudioSystem>(ctx_, OpenSound(ctx_), options_.resourcesRoot));
+  ctx_.Provide(std::make_unique<audio::AudioSystem>(ctx_, OpenSound(ctx_, options_.mixFile), options_.resourcesRoot));
   startTime_ = lastTime_ = Seconds();
 }
 

@@ -25,6 +25,7 @@ struct WindowOptions {
   std::string resourcesRoot;       // assets/Resources
   std::string screenshotPath;      // empty: none
   double screenshotAtSeconds = 0;  // real seconds after the start
+  std::string mixFile;             // empty: the sound mix is not written
 };
 
 class WindowRunner {

@@ -24,7 +24,7 @@ void AudioSource::Play() {
   if (!clip || !IsActiveAndEnabled()) return;
   PlayRequest request{clip, 1, pitch, loop, 0};
   system->Mix(*this, request.volume, request.pan);
-  voice_ = system->Backend().Play(request);
+  voice_ = system->Start(*this, request);
 }
 
 void AudioSource::Stop() {

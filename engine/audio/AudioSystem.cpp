@@ -27,6 +27,33 @@ AudioClipPtr AudioSystem::LoadClip(const std::string& path) {
   return clip;
 }
 
+void AudioSystem::SetVoiceLimit(const std::string& path, int voices) {
+  if (voices > 0) voiceLimits_[path] = voices;
+  else voiceLimits_.erase(path);
+}
+
+VoiceId AudioSystem::Start(AudioSource& source, const PlayRequest& request) {
+  auto limit = voiceLimits_.find(request.clip->Path());
+  if (limit != voiceLimits_.end()) {
+    int playing = 0;
+    AudioSource* quietest = nullptr;
+    float quietestVolume = 0;
+    for (AudioSource* other : sources_) {
+      if (other == &source || !other->clip || other->clip->Path() != request.clip->Path() || !other->IsPlaying())
+        continue;
+      ++playing;
+      float volume, pan;
+      Mix(*other, volume, pan);
+      if (!quietest || volume < quietestVolume) quietest = other, quietestVolume = volume;
+    }
+    if (playing >= limit->second) {
+      if (request.volume <= quietestVolume) return 0;
+      quietest->Stop();
+    }
+  }
+  return backend_->Play(request);
+}
+
 void AudioSystem::Remove(AudioSource* source) { std::erase(sources_, source); }
 void AudioSystem::Remove(AudioListener* listener) { std::erase(listeners_, listener); }
 

@@ -29,6 +29,12 @@ class AudioSystem {
   AudioClipPtr LoadClip(const std::string& path);
 
   AudioBackend& Backend() { return *backend_; }
+  // At most `voices` sources play the clip at `path` at once (a burst of collisions should not
+  // stack up into noise): a further one takes the place of the quietest when it is louder, and
+  // is not heard otherwise. 0 lifts the limit.
+  void SetVoiceLimit(const std::string& path, int voices);
+  // Starts `source` with `request` within its clip's voice limit; 0 when it is not heard.
+  VoiceId Start(AudioSource& source, const PlayRequest& request);
   // The volume and pan a source plays at, after its spatial blend.
   void Mix(const AudioSource& source, float& volume, float& pan) const;
 
@@ -46,6 +52,7 @@ class AudioSystem {
   std::string root_;
   HookId hook_;
   std::unordered_map<std::string, AudioClipPtr> clips_;
+  std::unordered_map<std::string, int> voiceLimits_;
   std::vector<AudioSource*> sources_;
   std::vector<AudioListener*> listeners_;
 };

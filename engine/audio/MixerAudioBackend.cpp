@@ -7,11 +7,19 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/audio/Pcm16.h"
+#include "engine/audio/StereoPan.h"
 #include "engine/core/Log.h"
 
 namespace engine::audio {
 namespace {
 constexpr int kInitialChannels = 16;
+constexpr int kHeadroom = 4;  // clips are held at 1/kHeadroom of their level
+
+void Quieten(Mix_Chunk& chunk) {
+  auto samples = reinterpret_cast<Sint16*>(chunk.abuf);
+  for (std::size_t i = 0; i < chunk.alen / sizeof(Sint16); ++i) samples[i] = static_cast<Sint16>(samples[i] / kHeadroom);
+}
 
 int PitchKey(float pitch) { return static_cast<int>(std::lround(std::clamp(pitch, 0.1f, 4.0f) * 100)); }
 
@@ -41,7 +49,7 @@ Mix_Chunk* Resampled(const Mix_Chunk& source, int channels, float pitch) {
 }
 }  // namespace
 
-std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& error) {
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& error, const std::string& mixFile) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = std::string("no sound: ") + SDL_GetError();
     return nullptr;
@@ -55,10 +63,18 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& error) {
   Mix_QuerySpec(&backend->frequency_, &backend->format_, &backend->channels_);
   Mix_AllocateChannels(kInitialChannels);
   backend->channelVoice_.assign(kInitialChannels, 0);
+  if (backend->format_ != AUDIO_S16SYS) return backend;  // no headroom to give back: mixed as it comes
+  if (!mixFile.empty()) {
+    backend->file_ = WavFileWriter::Create(mixFile, backend->frequency_, backend->channels_, error);
+    if (!backend->file_) return nullptr;
+  }
+  backend->limiter_ = std::make_unique<SoftLimiter>(backend->frequency_);
+  Mix_SetPostMix(&MixerAudioBackend::PostMix, backend.get());
   return backend;
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   for (auto& [key, c] : chunks_) Mix_FreeChunk(c.chunk);
   Mix_CloseAudio();
@@ -77,6 +93,7 @@ Mix_Chunk* MixerAudioBackend::ChunkFor(const AudioClipPtr& clip, float pitch) {
   if (key == 100) {
     chunk = Mix_LoadWAV(clip->File().c_str());
     if (!chunk) LogError("cannot play " + clip->Path() + ": " + Mix_GetError());
+    else if (limiter_) Quieten(*chunk);
   } else if (Mix_Chunk* plain = ChunkFor(clip, 1)) {
     chunk = Resampled(*plain, channels_, static_cast<float>(key) / 100);
   }
@@ -129,10 +146,20 @@ void MixerAudioBackend::SetVolume(VoiceId voice, float volume, float pan) {
   int channel = ChannelOf(voice);
   if (channel < 0) return;
   Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-  float p = std::clamp(pan, -1.0f, 1.0f);
-  auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 - p)));
-  auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 + p)));
-  Mix_SetPanning(channel, left, right);
+  const StereoGain gain = PanGains(pan);
+  Mix_SetPanning(channel, static_cast<Uint8>(std::lround(255 * gain.left)), static_cast<Uint8>(std::lround(255 * gain.right)));
+}
+
+void MixerAudioBackend::PostMix(void* self, unsigned char* stream, int bytes) {
+  auto& backend = *static_cast<MixerAudioBackend*>(self);
+  auto samples = reinterpret_cast<Sint16*>(stream);
+  const std::size_t count = static_cast<std::size_t>(bytes) / sizeof(Sint16);
+  backend.mix_.resize(count);
+  for (std::size_t i = 0; i < count; ++i) backend.mix_[i] = FromPcm16(samples[i]) * kHeadroom;
+  const std::size_t frames = count / static_cast<std::size_t>(backend.channels_);
+  backend.limiter_->Process(backend.mix_.data(), frames, backend.channels_);
+  for (std::size_t i = 0; i < count; ++i) samples[i] = ToPcm16(backend.mix_[i]);
+  if (backend.file_) backend.file_->Write(samples, frames);
 }
 
 void MixerAudioBackend::Update(float) {

@@ -201,6 +201,28 @@ Json TextOf(Server& server, const Json& request) {
   return {{"text", label->GetComponent<ui::Text>()->text}, {"path", label->Path()}};
 }
 
+// The keys a driver may press, by the names it gives them.
+input::Key KeyNamed(const std::string& name) {
+  static const std::pair<const char*, input::Key> kKeys[] = {
+      {"Escape", input::Key::Escape}, {"Return", input::Key::Return}, {"Space", input::Key::Space},
+      {"Backspace", input::Key::Backspace}, {"Tab", input::Key::Tab}};
+  for (auto [n, key] : kKeys)
+    if (name == n) return key;
+  throw Failure("not found: no key named \"" + name + "\" (Escape, Return, Space, Backspace, Tab)");
+}
+
+// Down in one frame, up in the next, as a player's press of the key.
+Json PressKey(Server& server, const Json& request) {
+  const std::string name = String(request, "key");
+  const input::Key key = KeyNamed(name);
+  auto& input = input::Input::Of(server.GetContext());
+  input.QueueKey(key, true);
+  server.RunFrame();
+  input.QueueKey(key, false);
+  server.RunFrame();
+  return {{"key", name}};
+}
+
 // Moves the wall clock only: game time and frames stay where they are.
 Json MoveClock(Server& server, const Json& request) {
   auto* clock = dynamic_cast<AdjustableClock*>(&server.GetContext().GetClock());
@@ -236,6 +258,7 @@ void AddEngineCommands(Server& server) {
   server.AddCommand("text", [s](const Json& r) { return TextOf(*s, r); });
   server.AddCommand("state", [s](const Json&) { return s->State(); });
   server.AddCommand("clock", [s](const Json& r) { return MoveClock(*s, r); });
+  server.AddCommand("key", [s](const Json& r) { return PressKey(*s, r); });
   server.AddCommand("quit", [s](const Json&) {
     s->GetContext().Quit();
     return Json::object();

@@ -7,9 +7,16 @@
 //   FixedUpdate  each fixed step of 0.02 s of game time;  Update, LateUpdate  each frame
 //   OnDisable    when it stops being enabled and active;  OnDestroy  when destroyed
 //   OnApplicationQuit, OnApplicationFocus(bool), OnCollisionEnter(collision)
+#include <concepts>
+#include <cstddef>
+#include <limits>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/TypeId.h"
 #include "engine/time/Routine.h"
 
 namespace engine {
@@ -32,6 +39,9 @@ class Component : public Object {
   Scene& GetScene() const;
   Context& GetContext() const;
   const std::string& Name() const;
+
+  // The class the component was made as.
+  TypeId ExactType() const { return exactType_; }
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -65,13 +75,50 @@ class Component : public Object {
   // Engine-internal quit step that derived classes cannot forget to chain (singletons use it).
   virtual void OnQuitInternal() {}
 
+  static constexpr unsigned kUpdateHook = 1, kLateUpdateHook = 2, kFixedUpdateHook = 4;
+  // The per-frame hooks that class T (or a class between it and Component) has of its own: the
+  // scene calls only those. A hook T cannot be asked about counts as its own.
+  template <class T>
+  static constexpr unsigned OwnHooks() {
+    using Hook = void (Component::*)();
+    return (requires { { &T::Update } -> std::same_as<Hook>; } ? 0u : kUpdateHook) |
+           (requires { { &T::LateUpdate } -> std::same_as<Hook>; } ? 0u : kLateUpdateHook) |
+           (requires { { &T::FixedUpdate } -> std::same_as<Hook>; } ? 0u : kFixedUpdateHook);
+  }
+
   SceneObject* object_ = nullptr;
+  TypeId exactType_;
+  unsigned long long order_ = 0;  // creation order in its scene
+  unsigned ownHooks_ = kUpdateHook | kLateUpdateHook | kFixedUpdateHook;
   bool enabled_ = true;
   bool awoken_ = false;
   bool enableCalled_ = false;
   bool started_ = false;
   bool destroyed_ = false;
 };
+
+// The component as a T (a component class or an interface it implements), or null. A final
+// class is told by its id alone; for any other T the cast's answer is remembered per exact class,
+// since lookups by class run many times a frame.
+template <class T>
+T* ComponentCast(Component* c) {
+  using U = std::remove_cv_t<T>;
+  if (!c) return nullptr;
+  if constexpr (std::is_final_v<U> && std::is_base_of_v<Component, U>) {
+    return c->ExactType() == TypeId::Of<U>() ? static_cast<U*>(c) : nullptr;
+  } else {
+    const TypeId exact = c->ExactType();
+    if (!exact) return dynamic_cast<U*>(c);
+    constexpr std::ptrdiff_t kNotA = std::numeric_limits<std::ptrdiff_t>::min();
+    thread_local std::vector<std::pair<TypeId, std::ptrdiff_t>> known;  // exact class, offset of the U in it
+    char* bytes = reinterpret_cast<char*>(c);
+    for (const auto& [id, offset] : known)
+      if (id == exact) return offset == kNotA ? nullptr : reinterpret_cast<U*>(bytes + offset);
+    U* cast = dynamic_cast<U*>(c);
+    known.emplace_back(exact, cast ? reinterpret_cast<char*>(cast) - bytes : kNotA);
+    return cast;
+  }
+}
 
 }  // namespace engine
 

@@ -23,7 +23,7 @@ Context::~Context() {
 Context* Context::Current() { return gCurrent; }
 
 HookId Context::AddHook(FramePhase phase, std::function<void()> hook) {
-  hooks_.push_back({++nextHook_, phase, std::move(hook)});
+  hooks_.push_back({++nextHook_, phase, std::make_shared<const std::function<void()>>(std::move(hook))});
   return nextHook_;
 }
 
@@ -32,15 +32,16 @@ void Context::RemoveHook(HookId id) {
 }
 
 void Context::RunHooks(FramePhase phase) {
-  // By id, so a hook removed while the phase runs is skipped and one added waits a frame.
-  std::vector<HookId> ids;
-  for (const Hook& h : hooks_)
-    if (h.phase == phase) ids.push_back(h.id);
-  for (HookId id : ids) {
-    auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
-    if (it == hooks_.end()) continue;
-    auto run = it->run;
-    run();
+  // In order of id, so a hook removed while the phase runs is skipped and one added waits a frame.
+  const HookId last = nextHook_;
+  for (std::size_t i = 0; i < hooks_.size(); ++i) {
+    if (hooks_[i].phase != phase || hooks_[i].id > last) continue;
+    const HookId id = hooks_[i].id;
+    auto run = hooks_[i].run;  // shared: the hook may remove itself
+    (*run)();
+    // Hooks may have come and gone: go on after this one (ids ascend along the list).
+    auto next = std::upper_bound(hooks_.begin(), hooks_.end(), id, [](HookId v, const Hook& h) { return v < h.id; });
+    i = static_cast<std::size_t>(next - hooks_.begin()) - 1;
   }
 }
 
@@ -85,6 +86,7 @@ void Context::ForEachScene(F&& f) {
 }
 
 void Context::Frame(float realDeltaSeconds) {
+  ++frameBoundaries_;
   time_.BeginFrame(realDeltaSeconds);
   RunHooks(FramePhase::Input);
   RunHooks(FramePhase::Deliver);
@@ -104,6 +106,7 @@ void Context::Frame(float realDeltaSeconds) {
   RunHooks(FramePhase::EndOfFrame);
   ForEachScene([](Scene& s) { s.FlushDestroyed(); });
   ApplyPendingLoad();
+  ++frameBoundaries_;
 }
 
 void Context::Quit() {

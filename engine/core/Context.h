@@ -11,12 +11,12 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeId.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Random.h"
 #include "engine/time/Time.h"
@@ -56,7 +56,7 @@ class Context {
   template <class T>
   T& Provide(std::unique_ptr<T> service) {
     T& ref = *service;
-    auto key = std::type_index(typeid(T));
+    auto key = TypeId::Of<T>();
     services_.erase(key);
     services_.emplace(key, std::shared_ptr<void>(std::move(service)));
     serviceOrder_.push_back(key);
@@ -64,7 +64,7 @@ class Context {
   }
   template <class T>
   T* Find() const {
-    auto it = services_.find(std::type_index(typeid(T)));
+    auto it = services_.find(TypeId::Of<T>());
     return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
   }
   // The service of type T, made on first use: state that lasts as long as this run.
@@ -90,6 +90,9 @@ class Context {
   Scene& CreateEmptyScene(std::string name = "Empty");
 
   void Frame(float realDeltaSeconds);
+  // Counts the beginnings and the ends of frames: what is worked out between two of them holds
+  // until the next (a frame's layout, for what is asked later in it or between frames).
+  unsigned long long FrameBoundaries() const { return frameBoundaries_; }
   // Sends the quit notification to every component; the main loop ends after this frame.
   void Quit();
   bool QuitRequested() const { return quitRequested_; }
@@ -100,7 +103,7 @@ class Context {
   struct Hook {
     HookId id;
     FramePhase phase;
-    std::function<void()> run;
+    std::shared_ptr<const std::function<void()>> run;
   };
   struct SceneEntry {
     std::string name;
@@ -117,14 +120,15 @@ class Context {
   Random random_;
   std::unique_ptr<Clock> clock_;
   Screen screen_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
-  std::vector<std::type_index> serviceOrder_;
+  std::unordered_map<TypeId, std::shared_ptr<void>> services_;
+  std::vector<TypeId> serviceOrder_;
   std::vector<Hook> hooks_;
   HookId nextHook_ = 0;
   std::unordered_map<int, SceneEntry> sceneTable_;
   std::unique_ptr<Scene> persistent_;
   std::unique_ptr<Scene> active_;
   int pendingLoad_ = -1;
+  unsigned long long frameBoundaries_ = 0;
   bool quitRequested_ = false;
   bool focus_ = true;
 };

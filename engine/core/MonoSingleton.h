@@ -7,12 +7,12 @@
 // itself at creation: a newcomer when another live instance is registered destroys its whole
 // object instead. At quit the registration is forgotten; it does not outlive its scene. The
 // registration belongs to the application context, so two runs in one process never share it.
-#include <typeindex>
 #include <unordered_map>
 
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeId.h"
 #include "engine/core/TypeName.h"
 
 namespace engine {
@@ -20,10 +20,10 @@ namespace engine {
 // The singletons registered in one application context, by class.
 class SingletonRegistry {
  public:
-  Ref<Component>& Of(std::type_index type) { return instances_[type]; }
+  Ref<Component>& Of(TypeId type) { return instances_[type]; }
 
  private:
-  std::unordered_map<std::type_index, Ref<Component>> instances_;
+  std::unordered_map<TypeId, Ref<Component>> instances_;
 };
 
 template <class T>
@@ -72,7 +72,7 @@ class MonoSingleton : public Component {
   void OnQuitInternal() override { Registration(GetContext()).Reset(); }
 
   static Ref<Component>& Registration(Context& context) {
-    return context.Service<SingletonRegistry>().Of(std::type_index(typeid(T)));
+    return context.Service<SingletonRegistry>().Of(TypeId::Of<T>());
   }
   static T* Registered(Context* context) {
     return context ? static_cast<T*>(Registration(*context).Get()) : nullptr;

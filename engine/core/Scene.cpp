@@ -73,7 +73,9 @@ void Scene::EndBuild() {
 }
 
 void Scene::Register(Component* component) {
+  component->order_ = nextOrder_++;
   components_.push_back(component);
+  AddToHookLists(component);
   if (Building()) {
     pendingAwake_.push_back(component);
     return;
@@ -93,7 +95,38 @@ void Scene::Enable(Component* c) {
   if (!c->enabled_ || c->enableCalled_ || c->destroyed_ || !c->awoken_) return;
   if (!c->object_->ActiveInHierarchy()) return;
   c->enableCalled_ = true;
+  if (!c->started_) QueueStart(c);
   c->OnEnable();
+}
+
+void Scene::AddToHookLists(Component* c) {
+  if (c->ownHooks_ & Component::kUpdateHook) updates_.push_back(c);
+  if (c->ownHooks_ & Component::kLateUpdateHook) lateUpdates_.push_back(c);
+  if (c->ownHooks_ & Component::kFixedUpdateHook) fixedUpdates_.push_back(c);
+}
+
+void Scene::QueueStart(Component* c) {
+  auto at = std::upper_bound(startQueue_.begin(), startQueue_.end(), c->order_,
+                             [](unsigned long long order, const Component* q) { return order < q->order_; });
+  startQueue_.insert(at, c);
+  // Made before the one starting now: it lands before RunStarts' place and waits for the next
+  // frame, as it would in creation order.
+  if (startCursor_ != kNotStarting && c->order_ < startingOrder_) ++startCursor_;
+}
+
+void Scene::Forget(Component* c) {
+  forgotten_ = true;
+  std::replace(components_.begin(), components_.end(), c, (Component*)nullptr);
+  for (auto* list : {&updates_, &lateUpdates_, &fixedUpdates_}) std::replace(list->begin(), list->end(), c, (Component*)nullptr);
+  for (std::size_t i = 0; i < startQueue_.size();) {
+    if (startQueue_[i] != c) {
+      ++i;
+      continue;
+    }
+    startQueue_.erase(startQueue_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (startCursor_ != kNotStarting && i < startCursor_) --startCursor_;
+  }
+  std::erase(pendingAwake_, c);
 }
 
 void Scene::Disable(Component* c) {
@@ -132,31 +165,40 @@ void Scene::ForEachLive(F&& f) {
 }
 
 void Scene::RunStarts() {
-  ForEachLive([](Component* c) {
-    if (c->started_ || !c->enableCalled_) return;
+  // Components made during the loop wait for the next frame.
+  const unsigned long long madeBefore = nextOrder_;
+  for (startCursor_ = 0; startCursor_ < startQueue_.size();) {
+    Component* c = startQueue_[startCursor_];
+    if (c->order_ >= madeBefore) {
+      ++startCursor_;
+      continue;
+    }
+    startQueue_.erase(startQueue_.begin() + static_cast<std::ptrdiff_t>(startCursor_));
+    if (c->started_ || !c->enableCalled_ || c->destroyed_ || !c->IsAlive()) continue;  // enabled again later
     c->started_ = true;
+    startingOrder_ = c->order_;
     c->Start();
-  });
+  }
+  startCursor_ = kNotStarting;
+}
+
+void Scene::RunHook(const std::vector<Component*>& list, void (Component::*hook)()) {
+  // Components made during the loop wait for the next frame.
+  const std::size_t count = list.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = list[i];
+    if (c && c->started_ && c->enableCalled_ && !c->destroyed_ && c->IsAlive()) (c->*hook)();
+  }
 }
 
 void Scene::RunFixedStep(float seconds) {
-  ForEachLive([](Component* c) {
-    if (c->started_ && c->enableCalled_) c->FixedUpdate();
-  });
+  RunHook(fixedUpdates_, &Component::FixedUpdate);
   for (SceneSystem* s : systemOrder_) s->FixedStep(seconds);
 }
 
-void Scene::RunUpdate() {
-  ForEachLive([](Component* c) {
-    if (c->started_ && c->enableCalled_) c->Update();
-  });
-}
+void Scene::RunUpdate() { RunHook(updates_, &Component::Update); }
 
-void Scene::RunLateUpdate() {
-  ForEachLive([](Component* c) {
-    if (c->started_ && c->enableCalled_) c->LateUpdate();
-  });
-}
+void Scene::RunLateUpdate() { RunHook(lateUpdates_, &Component::LateUpdate); }
 
 void Scene::RunQuit() {
   ForEachLive([](Component* c) {
@@ -206,10 +248,7 @@ void Scene::DestroyNow(SceneObject* object) {
   object->GetTransform().Detach();
   roots_.erase(std::remove(roots_.begin(), roots_.end(), object), roots_.end());
   for (SceneObject* o : subtree)
-    for (auto& c : o->components_) {
-      std::replace(components_.begin(), components_.end(), c.get(), (Component*)nullptr);
-      std::erase(pendingAwake_, c.get());
-    }
+    for (auto& c : o->components_) Forget(c.get());
   for (SceneObject* o : subtree)
     std::erase_if(objects_, [o](const std::unique_ptr<SceneObject>& p) { return p.get() == o; });
 }
@@ -225,7 +264,7 @@ void Scene::FlushDestroyed() {
         c->destroyed_ = true;
         c->OnDestroy();
       }
-      std::replace(components_.begin(), components_.end(), c, (Component*)nullptr);
+      Forget(c);
       auto& list = c->object_->components_;
       std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
@@ -233,7 +272,9 @@ void Scene::FlushDestroyed() {
     objects.swap(pendingDestroy_);
     for (SceneObject* o : objects) DestroyNow(o);
   }
-  std::erase(components_, nullptr);
+  if (!forgotten_) return;
+  for (auto* list : {&components_, &updates_, &lateUpdates_, &fixedUpdates_}) std::erase(*list, nullptr);
+  forgotten_ = false;
 }
 
 void Scene::BeforeReparent(SceneObject& object, SceneObject* newParent) {
@@ -277,12 +318,14 @@ void Scene::Adopt(SceneObject& root) {
     o->scene_ = this;
     for (auto& c : o->components_) {
       source.routines_.StopAll(*c);  // routines do not move between scenes
-      std::replace(source.components_.begin(), source.components_.end(), c.get(), (Component*)nullptr);
+      const bool awaiting = std::find(source.pendingAwake_.begin(), source.pendingAwake_.end(), c.get()) !=
+                            source.pendingAwake_.end();
+      source.Forget(c.get());
+      c->order_ = nextOrder_++;
       components_.push_back(c.get());
-      if (std::find(source.pendingAwake_.begin(), source.pendingAwake_.end(), c.get()) != source.pendingAwake_.end()) {
-        std::erase(source.pendingAwake_, c.get());
-        pendingAwake_.push_back(c.get());
-      }
+      AddToHookLists(c.get());
+      if (awaiting) pendingAwake_.push_back(c.get());
+      if (c->enableCalled_ && !c->started_) QueueStart(c.get());
     }
   }
   // The emptied slots of the source are compacted at its end of frame, outside any loop.

@@ -8,13 +8,13 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/SceneSystem.h"
+#include "engine/core/TypeId.h"
 #include "engine/time/Routine.h"
 
 namespace engine {
@@ -41,6 +41,12 @@ class Scene {
   void Build(const std::function<void()>& build);
 
   std::vector<SceneObject*> RootObjects() const;
+  // Calls `f(SceneObject&)` for each live root object, in order, without making a list.
+  template <class F>
+  void ForEachRootObject(F&& f) const {
+    for (SceneObject* root : roots_)
+      if (!root->destroyed_) f(*root);
+  }
   std::size_t ObjectCount() const;
 
   // First component of class T, depth-first over the roots in order.
@@ -69,7 +75,7 @@ class Scene {
 
   template <class T>
   T& System() {
-    auto key = std::type_index(typeid(T));
+    auto key = TypeId::Of<T>();
     auto it = systems_.find(key);
     if (it == systems_.end()) {
       auto made = std::make_unique<T>(*this);
@@ -82,7 +88,7 @@ class Scene {
   }
   template <class T>
   T* FindSystem() const {
-    auto it = systems_.find(std::type_index(typeid(T)));
+    auto it = systems_.find(TypeId::Of<T>());
     return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
   }
 
@@ -115,6 +121,11 @@ class Scene {
   void EndBuild();
   template <class F>
   void ForEachLive(F&& f);
+  void RunHook(const std::vector<Component*>& list, void (Component::*hook)());
+  void AddToHookLists(Component* component);
+  void QueueStart(Component* component);
+  // Takes a component out of every list of this scene (it is destroyed or moves away).
+  void Forget(Component* component);
 
   Context& context_;
   int index_;
@@ -122,12 +133,23 @@ class Scene {
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<SceneObject*> roots_;
   std::vector<Component*> components_;  // creation order; null where destroyed
+  // The components whose class has the hook, in creation order (null where destroyed): a frame
+  // visits only what does something in that phase.
+  std::vector<Component*> updates_;
+  std::vector<Component*> lateUpdates_;
+  std::vector<Component*> fixedUpdates_;
+  std::vector<Component*> startQueue_;  // enabled and not started, by creation order
+  static constexpr std::size_t kNotStarting = static_cast<std::size_t>(-1);
+  std::size_t startCursor_ = kNotStarting;  // RunStarts' place in startQueue_
+  unsigned long long startingOrder_ = 0;    // the creation order of the one it starts
+  unsigned long long nextOrder_ = 0;
+  bool forgotten_ = false;  // the lists hold nulls to drop at the end of the frame
   std::vector<Component*> pendingAwake_;
   std::vector<SceneObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentDestroy_;
   int buildDepth_ = 0;
   RoutineScheduler routines_;
-  std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
+  std::unordered_map<TypeId, std::unique_ptr<SceneSystem>> systems_;
   std::vector<SceneSystem*> systemOrder_;
 };
 

@@ -4,17 +4,19 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeId.h"
 
 namespace engine {
 
 class Component;
 class Scene;
+template <class T>
+T* ComponentCast(Component* c);
 
 class SceneObject : public Object {
  public:
@@ -71,8 +73,11 @@ class SceneObject : public Object {
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
-    auto all = GetComponentsInChildren<T>(includeInactive);
-    return all.empty() ? nullptr : all.front();
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* own = GetComponent<T>()) return own;
+    for (const Transform* child : transform_.Children())
+      if (T* found = child->GetObject().GetComponentInChildren<T>(includeInactive)) return found;
+    return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
@@ -80,13 +85,9 @@ class SceneObject : public Object {
   void DontDestroyOnLoad();
 
  private:
-  // The component as a T, or null. A final class is told by its exact type, one comparison,
-  // where a cast walks the component's class tree: the interface asks for its rectangles every
-  // frame.
   template <class T, class C>  // C is Component, complete where this is used
   static T* As(C* c) {
-    if constexpr (std::is_final_v<T>) return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
-    else return dynamic_cast<T*>(c);
+    return ComponentCast<T>(c);
   }
 
   friend class Scene;
@@ -120,6 +121,8 @@ T* SceneObject::AddComponent(A&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
   auto component = std::make_unique<T>(std::forward<A>(args)...);
   T* raw = component.get();
+  raw->exactType_ = TypeId::Of<T>();
+  raw->ownHooks_ = T::template OwnHooks<T>();
   components_.push_back(std::move(component));
   Attach(raw);
   return raw;

@@ -51,6 +51,8 @@ const std::vector<ContactTracker::Begin>& ContactTracker::Update(btDispatcher& d
   next_.clear();
   begun_.clear();
   begunKeys_.clear();
+  begunContacts_.clear();
+  begunFirst_.clear();
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
     const Body& bodyA = Body::Of(*manifold.getBody0());
@@ -64,8 +66,15 @@ const std::vector<ContactTracker::Begin>& ContactTracker::Update(btDispatcher& d
       next_.push_back(key);
       if (was || BegunThisStep(key)) continue;
       begunKeys_.push_back(key);
-      begun_.push_back({part.a, part.b, bodyA.ImpactVelocity(), bodyB.ImpactVelocity(), part.contacts});
+      begunFirst_.push_back(begunContacts_.size());
+      begunContacts_.insert(begunContacts_.end(), part.contacts.begin(), part.contacts.end());
+      begun_.push_back({part.a, part.b, bodyA.ImpactVelocity(), bodyB.ImpactVelocity(), {}});
     }
+  }
+  // The points are all in place now: the buffer no longer moves.
+  for (std::size_t i = 0; i < begun_.size(); ++i) {
+    const std::size_t end = i + 1 < begun_.size() ? begunFirst_[i + 1] : begunContacts_.size();
+    begun_[i].contacts = std::span<const ContactPoint>(begunContacts_).subspan(begunFirst_[i], end - begunFirst_[i]);
   }
   std::sort(next_.begin(), next_.end());
   next_.erase(std::unique(next_.begin(), next_.end()), next_.end());

@@ -5,6 +5,7 @@
 // Bullet keeps any point for it (it drops points about 2 cm apart), so a pair resting together,
 // awake or asleep, does not begin again.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -25,7 +26,7 @@ class ContactTracker {
     Collider* b;
     Vec3 velocityA{0};
     Vec3 velocityB{0};
-    std::vector<ContactPoint> contacts;  // normals from b towards a
+    std::span<const ContactPoint> contacts;  // normals from b towards a; valid as the Begin is
   };
 
   // The pairs that began touching in the step just taken, in Bullet's manifold order; valid
@@ -51,6 +52,8 @@ class ContactTracker {
   std::size_t partCount_ = 0;
   std::vector<Begin> begun_;
   std::vector<std::uint64_t> begunKeys_;
+  std::vector<ContactPoint> begunContacts_;  // the points of every Begin, one after the other
+  std::vector<std::size_t> begunFirst_;      // where each Begin's points start in it
 };
 
 }  // namespace engine::physics

@@ -241,7 +241,9 @@ const std::vector<RaycastHit>& PhysicsWorld::Cast(Vec3 origin, Vec3 direction, f
   auto& found = bullet_->rayHits;
   RayCollector collector(layerMask, all, found);
   bullet_->world.rayTest(from, to, collector);
-  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
+  // stable_sort takes a buffer from the heap even for one hit: a nearest-hit ray has at most one.
+  if (found.size() > 1)
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
   for (const RayHit& hit : found) {
     Body& body = Body::Of(*hit.object);
     Collider* collider = body.ColliderAt(hit.part);

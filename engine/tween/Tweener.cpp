@@ -44,8 +44,10 @@ bool Tweener::Settling(const void* targetKey) const {
 
 void Tweener::Step() {
   const Time& time = context_.GetTime();
-  auto snapshot = tweens_;
-  for (auto& t : snapshot) t->Advance(t->unscaled ? time.UnscaledDeltaTime() : time.DeltaTime());
+  // A copy to walk, kept between frames: tweens started during the step wait for the next one.
+  stepping_.assign(tweens_.begin(), tweens_.end());
+  for (auto& t : stepping_) t->Advance(t->unscaled ? time.UnscaledDeltaTime() : time.DeltaTime());
+  stepping_.clear();
   std::erase_if(tweens_, [](const auto& t) { return t->IsOver(); });
 }
 

@@ -38,6 +38,7 @@ class Tweener {
   Context& context_;
   HookId hook_ = 0;
   std::vector<std::shared_ptr<Tween>> tweens_;
+  std::vector<std::shared_ptr<Tween>> stepping_;
   Random random_{0x5eedu};
 };
 

@@ -1,6 +1,6 @@
 #include "engine/ui/Canvas.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasScaler.h"
@@ -10,15 +10,22 @@
 
 namespace engine::ui {
 namespace {
-// Inactive objects are laid out when they are shown again: a hidden list costs no frame.
-void LayOut(SceneObject& object) {
+// Inactive objects are laid out when they are shown again: a hidden list costs no frame. `rect`
+// is the object's rectangle (null without one) and `size` its size, handed down the tree.
+void LayOut(SceneObject& object, const RectTransform* rect, Vec2 size) {
   if (auto* group = object.GetComponent<VerticalLayoutGroup>(); group && group->Enabled()) group->Arrange();
   if (auto* scroll = object.GetComponent<ScrollView>(); scroll && scroll->Enabled()) scroll->ClampContent();
+  const Vec2 pivot = rect ? rect->pivot : Vec2(0, 0);
   for (Transform* child : object.GetTransform().Children()) {
     SceneObject& c = child->GetObject();
     if (!c.ActiveSelf()) continue;
-    if (auto* rect = c.GetComponent<RectTransform>()) rect->Refresh();
-    LayOut(c);
+    auto* childRect = c.GetComponent<RectTransform>();
+    if (!childRect) {
+      LayOut(c, nullptr, {0, 0});
+      continue;
+    }
+    childRect->RefreshWithin(size, pivot);
+    LayOut(c, childRect, childRect->SizeWithin(size));
   }
 }
 
@@ -50,17 +57,31 @@ void Canvas::UpdateLayout(const Screen& screen) {
   t.SetLocalRotation(Quat(1, 0, 0, 0));
   t.SetLocalScale({scale_, scale_, 1});
   rect->SetAnchoredPosition(pixels * 0.5f);
-  LayOut(GetObject());
+  LayOut(GetObject(), rect, rect->Size());
+}
+
+void Canvas::UpdateLayout(const Screen& screen, unsigned long long round) {
+  const bool sameScreen = laidOutFor_.width == screen.width && laidOutFor_.height == screen.height &&
+                          laidOutFor_.dpi == screen.dpi;
+  if (round == laidOutRound_ && sameScreen) return;
+  UpdateLayout(screen);
+  laidOutRound_ = round;
+  laidOutFor_ = screen;
 }
 
 std::vector<Canvas*> Canvas::RootCanvases(Context& context) {
   std::vector<Canvas*> out;
-  for (Scene* scene : {context.ActiveScene(), &context.PersistentScene()}) {
-    if (!scene) continue;
-    for (SceneObject* root : scene->RootObjects()) CollectRoots(*root, out);
-  }
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  RootCanvases(context, out);
   return out;
+}
+
+void Canvas::RootCanvases(Context& context, std::vector<Canvas*>& out) {
+  out.clear();
+  for (Scene* scene : {context.ActiveScene(), &context.PersistentScene()})
+    if (scene) scene->ForEachRootObject([&out](SceneObject& root) { CollectRoots(root, out); });
+  // A stable insertion sort: a handful of canvases, and std::stable_sort takes a buffer from the heap.
+  for (std::size_t i = 1; i < out.size(); ++i)
+    for (std::size_t j = i; j > 0 && out[j]->sortingOrder < out[j - 1]->sortingOrder; --j) std::swap(out[j], out[j - 1]);
 }
 
 }  // namespace engine::ui

@@ -21,15 +21,21 @@ class Canvas final : public Component {
   // Fits the canvas to the screen and lays out its tree: layout groups arrange their children,
   // scroll views keep their content in range, every rectangle's Transform is brought up to date.
   void UpdateLayout(const Screen& screen);
+  // The same, unless the canvas was laid out already for this screen in the layout round
+  // `round` (see CanvasFrame).
+  void UpdateLayout(const Screen& screen, unsigned long long round);
 
   // The active root canvases of the context's active and persistent scenes, back to front.
   static std::vector<Canvas*> RootCanvases(Context& context);
+  static void RootCanvases(Context& context, std::vector<Canvas*>& out);  // into `out`, cleared first
 
  protected:
   void Awake() override;
 
  private:
   float scale_ = 1;
+  unsigned long long laidOutRound_ = ~0ULL;  // none yet
+  Screen laidOutFor_;
 };
 
 }  // namespace engine::ui

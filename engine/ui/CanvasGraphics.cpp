@@ -24,8 +24,8 @@ Rect Intersect(const Rect& a, const Rect& b) {
 void Walk(SceneObject& object, Inherited state, std::vector<CanvasGraphic>& out) {
   if (!object.ActiveInHierarchy()) return;
   state.group = CanvasGroup::Below(state.group, object);
-  for (Graphic* graphic : object.GetComponents<Graphic>())
-    if (graphic->Enabled() && graphic->GetRectTransform())
+  for (const auto& component : object.Components())
+    if (auto* graphic = ComponentCast<Graphic>(component.get()); graphic && graphic->Enabled() && graphic->GetRectTransform())
       out.push_back({graphic, state.group.alpha, state.group.blocksRaycasts, state.clipped, state.clip});
   if (auto* scroll = object.GetComponent<ScrollView>(); scroll && scroll->Enabled()) {
     if (RectTransform* view = scroll->Viewport()) {
@@ -38,13 +38,9 @@ void Walk(SceneObject& object, Inherited state, std::vector<CanvasGraphic>& out)
 }
 }  // namespace
 
-std::vector<CanvasGraphic> CollectCanvasGraphics(Context& context) {
-  std::vector<CanvasGraphic> out;
-  for (Canvas* canvas : Canvas::RootCanvases(context)) {
-    canvas->UpdateLayout(context.GetScreen());
-    Walk(canvas->GetObject(), {}, out);
-  }
-  return out;
+void CollectCanvasGraphics(const std::vector<Canvas*>& canvases, std::vector<CanvasGraphic>& out) {
+  out.clear();
+  for (Canvas* canvas : canvases) Walk(canvas->GetObject(), {}, out);
 }
 
 bool CatchesTouchAt(const CanvasGraphic& entry, Vec2 screen) {

@@ -3,10 +3,11 @@
 // it make of it. Drawing walks the list forwards; touches walk it backwards.
 #include <vector>
 
-#include "engine/core/Context.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine::ui {
+
+class Canvas;
 
 struct CanvasGraphic {
   Graphic* graphic = nullptr;
@@ -16,8 +17,9 @@ struct CanvasGraphic {
   Rect clip;                  // screen pixels: the scroll views' viewports above it
 };
 
-// Lays out the root canvases first (Canvas::UpdateLayout).
-std::vector<CanvasGraphic> CollectCanvasGraphics(Context& context);
+// The graphics under `canvases` as their rectangles stand, into `out` (cleared first); see
+// CanvasFrame for the context's canvases, laid out.
+void CollectCanvasGraphics(const std::vector<Canvas*>& canvases, std::vector<CanvasGraphic>& out);
 
 // Whether a touch at `screen` lands on the entry: it catches touches and the point is inside
 // its rectangle and its clip.

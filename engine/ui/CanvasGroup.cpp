@@ -9,8 +9,9 @@ namespace engine::ui {
 
 GroupState CanvasGroup::Below(GroupState above, const SceneObject& object) {
   GroupState state = above;
-  for (CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
-    if (!g->Enabled()) continue;
+  for (const auto& component : object.Components()) {
+    auto* g = ComponentCast<CanvasGroup>(component.get());
+    if (!g || !g->Enabled()) continue;
     if (g->ignoreParentGroups) state = GroupState{};
     state.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
     state.interactable = state.interactable && g->interactable;

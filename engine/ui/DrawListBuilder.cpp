@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/CanvasGraphics.h"
+#include "engine/ui/CanvasFrame.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine::ui {
@@ -23,7 +23,7 @@ Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a 
 }  // namespace
 
 void BuildDrawList(Context& context, render::DrawList2D& out) {
-  auto graphics = CollectCanvasGraphics(context);
+  const auto& graphics = CanvasFrame::Of(context).Graphics(true);
   auto tints = TintSources(context);
   for (const CanvasGraphic& entry : graphics) {
     const Graphic& g = *entry.graphic;

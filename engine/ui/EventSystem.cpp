@@ -2,18 +2,26 @@
 
 #include "engine/core/Context.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasFrame.h"
 #include "engine/ui/CanvasGraphics.h"
 
 namespace engine::ui {
 namespace {
+// The enabled event systems of a scene, so that finding the current one needs no walk of the
+// scene while there is just one.
+class EnabledEventSystems final : public SceneSystem {
+ public:
+  using SceneSystem::SceneSystem;
+  std::vector<Ref<EventSystem>> list;
+};
+
 // The active and enabled components of `object` that take the role H, in order.
 template <class H>
 std::vector<H*> Handlers(const SceneObject* object) {
   std::vector<H*> out;
   if (!object) return out;
   for (const auto& c : object->Components())
-    if (auto* h = dynamic_cast<H*>(c.get()); h && c->IsActiveAndEnabled()) out.push_back(h);
+    if (auto* h = ComponentCast<H>(c.get()); h && c->IsActiveAndEnabled()) out.push_back(h);
   return out;
 }
 
@@ -44,6 +52,9 @@ SceneObject* PressTarget(SceneObject* over) {
 }  // namespace
 
 EventSystem* EventSystem::Current(const Scene& scene) {
+  if (auto* enabled = scene.FindSystem<EnabledEventSystems>(); enabled && enabled->list.size() == 1)
+    if (EventSystem* only = enabled->list.front().Get(); only && &only->GetScene() == &scene && only->IsActiveAndEnabled())
+      return only;
   for (EventSystem* es : scene.FindObjectsOfType<EventSystem>())
     if (es->IsActiveAndEnabled()) return es;
   return nullptr;
@@ -51,7 +62,7 @@ EventSystem* EventSystem::Current(const Scene& scene) {
 
 std::vector<SceneObject*> EventSystem::RaycastAll(Vec2 screen) const {
   std::vector<SceneObject*> hits;
-  auto graphics = CollectCanvasGraphics(GetContext());
+  const auto& graphics = CanvasFrame::Of(GetContext()).Graphics();
   for (auto it = graphics.rbegin(); it != graphics.rend(); ++it)
     if (CatchesTouchAt(*it, screen)) hits.push_back(&it->graphic->GetObject());
   return hits;
@@ -79,14 +90,14 @@ SceneObject* EventSystem::PressTargetAt(Vec2 screen, SceneObject** top) const {
 }
 
 void EventSystem::SetSelected(Component* component) {
-  if (component && !dynamic_cast<SelectHandler*>(component)) component = nullptr;
+  if (component && !ComponentCast<SelectHandler>(component)) component = nullptr;
   if (selected_.Get() == component) return;
-  if (auto* old = dynamic_cast<SelectHandler*>(selected_.Get())) {
+  if (auto* old = ComponentCast<SelectHandler>(selected_.Get())) {
     selected_.Reset();
     old->OnDeselect();
   }
   selected_ = component;
-  if (auto* now = dynamic_cast<SelectHandler*>(selected_.Get())) now->OnSelect();
+  if (auto* now = ComponentCast<SelectHandler>(selected_.Get())) now->OnSelect();
 }
 
 void EventSystem::Update() {
@@ -95,11 +106,11 @@ void EventSystem::Update() {
   pointer_.delta = position - pointer_.position;
   pointer_.position = position;
   pointer_.eventSystem = this;
-  for (Canvas* canvas : Canvas::RootCanvases(GetContext())) canvas->UpdateLayout(GetContext().GetScreen());
+  CanvasFrame::Of(GetContext()).LayOut();
   if (input.GetMouseButtonDown(0)) Press();
   if (pointerDown_) Move();
   if (input.GetMouseButtonUp(0)) Release();
-  if (auto* selected = dynamic_cast<SelectHandler*>(selected_.Get())) selected->OnUpdateSelected(input);
+  if (auto* selected = ComponentCast<SelectHandler>(selected_.Get())) selected->OnUpdateSelected(input);
 }
 
 void EventSystem::Press() {
@@ -154,7 +165,11 @@ void EventSystem::CancelPointer() {
   drag_.Reset();
 }
 
+void EventSystem::OnEnable() { GetScene().System<EnabledEventSystems>().list.push_back(this); }
+
 void EventSystem::OnDisable() {
+  std::erase_if(GetScene().System<EnabledEventSystems>().list,
+                [this](const Ref<EventSystem>& es) { return !es || es.Get() == this; });
   Execute<PointerDownHandler>(pressed_, [this](PointerDownHandler& h) { h.OnPointerUp(pointer_); });
   CancelPointer();
 }

@@ -47,6 +47,7 @@ class EventSystem final : public Component {
 
  protected:
   void Update() override;
+  void OnEnable() override;
   void OnDisable() override;
 
  private:

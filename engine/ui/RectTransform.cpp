@@ -14,10 +14,12 @@ RectTransform* RectTransform::ParentRect() const {
   return parent ? parent->GetComponent<RectTransform>() : nullptr;
 }
 
+Vec2 RectTransform::SizeWithin(Vec2 parentSize) const { return parentSize * (anchorMax - anchorMin) + sizeDelta; }
+
 Vec2 RectTransform::Size() const {
+  if (anchorMin == anchorMax) return sizeDelta;  // the parent's size does not matter: no walk up
   RectTransform* parent = ParentRect();
-  Vec2 parentSize = parent ? parent->Size() : Vec2(0, 0);
-  return parentSize * (anchorMax - anchorMin) + sizeDelta;
+  return SizeWithin(parent ? parent->Size() : Vec2(0, 0));
 }
 
 Rect RectTransform::LocalRect() const {
@@ -28,9 +30,13 @@ Rect RectTransform::LocalRect() const {
 Vec2 RectTransform::AnchorReference() const {
   RectTransform* parent = ParentRect();
   if (!parent) return {0, 0};
-  Rect p = parent->LocalRect();
+  return AnchorReferenceWithin(parent->Size(), parent->pivot);
+}
+
+Vec2 RectTransform::AnchorReferenceWithin(Vec2 parentSize, Vec2 parentPivot) const {
+  Vec2 corner{-parentPivot.x * parentSize.x, -parentPivot.y * parentSize.y};
   Vec2 anchor = anchorMin + (anchorMax - anchorMin) * pivot;
-  return Vec2(p.x, p.y) + Vec2(p.width, p.height) * anchor;
+  return corner + parentSize * anchor;
 }
 
 void RectTransform::FoldTransformMove() {
@@ -50,8 +56,14 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
 }
 
 void RectTransform::Refresh() {
+  RectTransform* parent = ParentRect();
+  if (parent) RefreshWithin(parent->Size(), parent->pivot);
+  else RefreshWithin({0, 0}, {0, 0});
+}
+
+void RectTransform::RefreshWithin(Vec2 parentSize, Vec2 parentPivot) {
   FoldTransformMove();
-  Vec2 local = AnchorReference() + anchored_;
+  Vec2 local = AnchorReferenceWithin(parentSize, parentPivot) + anchored_;
   Vec3 p = GetTransform().LocalPosition();
   GetTransform().SetLocalPosition({local.x, local.y, p.z});
   written_ = local;

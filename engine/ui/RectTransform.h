@@ -43,9 +43,14 @@ class RectTransform final : public Component {
   // Brings the Transform's local position up to date with the anchored position and the
   // parent's rectangle (the layout pass does this for every rectangle each frame).
   void Refresh();
+  // The same for a parent rectangle of the given size and pivot (zero size without a parent
+  // rectangle), which the layout pass hands down instead of each rectangle asking up the tree.
+  void RefreshWithin(Vec2 parentSize, Vec2 parentPivot);
+  Vec2 SizeWithin(Vec2 parentSize) const;  // UI units
 
  private:
   Vec2 AnchorReference() const;
+  Vec2 AnchorReferenceWithin(Vec2 parentSize, Vec2 parentPivot) const;
   void FoldTransformMove();
 
   Vec2 anchored_{0, 0};

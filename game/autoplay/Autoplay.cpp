@@ -2,6 +2,8 @@
 
 #include "game/autoplay/Autoplay.h"
 
+#include "game/play/InGameController.h"
+
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -295,7 +297,9 @@ class Robot {
       }
       Json state = Until(Read, kThrowLimit, "the dice to be read");
       if (state.value("screen", Json()) == "GameOver") {
-        Step(kFade);
+        // An emptied purse is refilled and the player told so, once the result screen is in.
+        Step(kFade + InGameController::kRefillMessageSeconds);
+        AnswerPopups(State());
         return State();
       }
       ++summary_.restarts;

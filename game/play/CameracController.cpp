@@ -1,5 +1,9 @@
 #include "game/play/CameracController.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Shortcuts.h"
@@ -18,6 +22,7 @@ void CameracController::SetCameraState(CameraState state) {
 
 void CameracController::OnCameraChangeState(CameraState state) {
   if (mainCamera) mainCamera->orthographic = false;
+  framesDice_ = false;
   switch (state) {
     case CameraState::INIT:
     case CameraState::FOCUSCOLOR:
@@ -37,4 +42,36 @@ void CameracController::SetCameraPositionAndRotation(engine::Vec3 position, engi
 
 void CameracController::RotateCubeHolder(float value) {
   if (cubeHolder) cubeHolder->GetTransform().SetLocalEulerAngles({0, kHolderTurnDegrees * value, 0});
+}
+
+void CameracController::FrameDice(const std::vector<engine::Vec3>& points, float radius) {
+  if (points.empty() || !mainCamera) return;
+  const engine::Vec3 euler{restPitch, focusCubeRotation.y, focusCubeRotation.z};
+  const engine::Quat turn = engine::EulerToQuat(euler);
+  const engine::Vec3 forward = turn * engine::kVecForward, right = turn * engine::kVecRight, up = turn * engine::kVecUp;
+  engine::Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  for (const engine::Vec3& p : points) {
+    low = glm::min(low, p);
+    high = glm::max(high, p);
+  }
+  const engine::Vec3 centre = (low + high) * 0.5f;
+  const float tanHalf = std::tan(glm::radians(mainCamera->fieldOfView / 2));
+  const float tanY = tanHalf * restFill.y;
+  const float tanX = tanHalf * mainCamera->Aspect() * restFill.x;
+  float distance = restNearest;
+  for (const engine::Vec3& p : points) {
+    const engine::Vec3 r = p - centre;
+    const float depth = glm::dot(r, forward) - radius;  // the near side of the die
+    distance = std::max({distance, (std::abs(glm::dot(r, up)) + radius) / tanY - depth,
+                         (std::abs(glm::dot(r, right)) + radius) / tanX - depth});
+  }
+  distance = std::min(distance, glm::length(centre - focusCubePosition));
+  SetCameraPositionAndRotation(centre - forward * distance, euler);
+  framesDice_ = true;
+}
+
+void CameracController::ReturnToPose() {
+  if (!framesDice_) return;
+  framesDice_ = false;
+  SetCameraPositionAndRotation(focusCubePosition, focusCubeRotation);
 }

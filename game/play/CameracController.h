@@ -1,6 +1,8 @@
 #pragma once
 // Sits on the camera rig: keeps the camera state and moves the rig to its pose when the state
 // changes, turns the dice holder for the pull, and holds the scene's cameras and interface root.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -31,6 +33,11 @@ class CameracController : public engine::Component {
   engine::render::Camera* mainCamera = nullptr;
   engine::render::Camera* uiCamera = nullptr;
   engine::ui::Canvas* mainCanvas = nullptr;
+  // Once the dice rest the rig comes down to them, looking more steeply, so that their top faces
+  // read at a glance.
+  float restPitch = 68;       // degrees below the horizon
+  float restNearest = 2.6f;   // metres: the closest it comes to the dice
+  engine::Vec2 restFill{0.9f, 0.75f};  // of the view's half width and half height the dice may take
 
   // Nothing when the state is the current one; otherwise stores it and raises the event.
   void SetCameraState(CameraState state);
@@ -39,7 +46,17 @@ class CameracController : public engine::Component {
   void SetCameraPositionAndRotation(engine::Vec3 position, engine::Vec3 rotation);
   // Turns the holder about its vertical axis to kHolderTurnDegrees times `value` (the pull, 0..1).
   void RotateCubeHolder(float value);
+  // Moves the rig, over animationSpeed seconds, to look down on `points` (the resting dice's
+  // centres, each `radius` metres around) from as near as lets them all fit within restFill of
+  // the view; never nearer than restNearest, never farther than the pose is from them.
+  void FrameDice(const std::vector<engine::Vec3>& points, float radius);
+  // Back to the pose when the dice were framed (a state change does it too).
+  void ReturnToPose();
+  bool FramesDice() const { return framesDice_; }
 
  protected:
   void Awake() override;
+
+ private:
+  bool framesDice_ = false;
 };

@@ -6,9 +6,9 @@
 #include "engine/physics/LayerTable.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/core/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/play/CubeController.h"
+#include "game/play/ImpactSound.h"
 #include "game/play/InGameController.h"
 #include "game/play/InputController.h"
 
@@ -102,5 +102,6 @@ bool Cube::ReadTopColor() {
 void Cube::OnCollisionEnter(const engine::physics::Collision& collision) {
   if (collision.object && IsBoardLayer(*collision.object)) isReady = true;
   GameManager* manager = GameManager::instance();
-  if (manager && manager->currentState() == GameState::InGame) AudioManager::Instance().play_sfx("Audio/SFX/Impact");
+  if (manager && manager->currentState() == GameState::InGame)
+    ImpactSound::Play(GetContext(), glm::length(collision.relativeVelocity));
 }

@@ -26,9 +26,11 @@
 #include "game/play/CameracController.h"
 #include "game/play/Cube.h"
 #include "game/play/CubeController.h"
+#include "game/play/CoinFlight.h"
 #include "game/play/InGameView.h"
 #include "game/play/StatisticsController.h"
 #include "game/play/InputController.h"
+#include "game/play/ResultHighlight.h"
 #include "game/rewards/RewardedCoins.h"
 
 namespace {
@@ -132,6 +134,7 @@ void InGameController::StartFreshTurn() {
   if (gm.betController) gm.betController->ResetAllBets();
   endTurn = false;
   _stakesClosed = false;
+  ClearDiceAtRest();
   const int index = gm.levelMenuController ? gm.levelMenuController->boardIndex() : -1;
   if (gm.boardController) gm.boardController->SetBoardTexture(index);
   if (gm.marketDataController) {
@@ -245,7 +248,47 @@ void InGameController::Update() {
   if (_startGame && gameManager->cubeController && gameManager->cubeController->IsCubeResultDone()) {
     StartRoutine(DelayResultCheck(kResultCheckSeconds));
     _startGame = false;
+    ShowDiceAtRest();
   }
+}
+
+ResultHighlight* InGameController::Highlight() const {
+  if (!highlight_) highlight_ = GetScene().FindObjectOfType<ResultHighlight>(true);
+  return highlight_.Get();
+}
+
+void InGameController::ShowDiceAtRest() {
+  const std::vector<Cube*>& dice = gameManager->cubeController->cubes;
+  if (ResultHighlight* highlight = Highlight()) highlight->Show(dice);
+  inGameView->diceAtRest.assign(dice.begin(), dice.end());
+  if (!gameManager->cameracController) return;
+  std::vector<engine::Vec3> centres;
+  for (const Cube* die : dice)
+    if (die) centres.push_back(die->GetTransform().Position());
+  const float radius = Highlight() ? Highlight()->dieSize * 0.75f : 0.3f;
+  gameManager->cameracController->FrameDice(centres, radius);
+}
+
+void InGameController::ClearDiceAtRest() {
+  inGameView->diceAtRest.clear();
+  if (inGameView->coinFlight) inGameView->coinFlight->Stop();
+  if (gameManager->cameracController) gameManager->cameracController->ReturnToPose();
+}
+
+void InGameController::FlyWinnings(int before) {
+  CoinFlight* flight = inGameView->coinFlight;
+  engine::render::Camera* camera = engine::render::Camera::Main(GetContext());
+  if (!flight || !camera || !gameManager->playerController) return;
+  std::vector<engine::Vec2> from;
+  for (const Cube* die : gameManager->cubeController->cubes) {
+    if (!die || die->selectedType == ColorType::NONE) continue;
+    if (!gameManager->betController->GetBetData(die->selectedType).hasBet) continue;
+    from.push_back(engine::Vec2(camera->WorldToScreenPoint(die->GetTransform().Position())));
+  }
+  engine::Ref<InGameController> self(this);
+  flight->Fly(from, before, [self]() -> int {
+    return self ? self->gameManager->playerController->playerData().coins : 0;
+  });
 }
 
 void InGameController::UpdateCoinsAndPotMoney() {
@@ -437,6 +480,7 @@ engine::Routine InGameController::DelayResultCheck(float time) {
   // one transaction: a crash must not keep the coins of a turn without its pot, or the reverse.
   // The game-over routine saves before its first wait, so within this batch.
   Common::SaveBatch turnEnd;
+  const std::int32_t coinsBefore = gameManager->playerController->playerData().coins;
   gameManager->playerController->win = false;
   GetPrize();
   GetPrizeTaken();
@@ -444,11 +488,13 @@ engine::Routine InGameController::DelayResultCheck(float time) {
   RecordThrow();
   UpdateMarketValue();
   UpdateCoinsAndPotMoney();
+  if (gameManager->playerController->playerData().coins > coinsBefore) FlyWinnings(coinsBefore);
   StartRoutine(DelayGamoverScreen(kGameOverSeconds));
   turnEnd.Commit();
 }
 
 void InGameController::OnRestartCube() {
+  ClearDiceAtRest();
   SetInGameState(State::PULLTRIGGER);
   if (gameManager->inputController) gameManager->inputController->OnReset.Invoke();
   endTurn = false;
@@ -461,6 +507,7 @@ void InGameController::LeaveTurn() {
   if (gameManager->cubeController) gameManager->cubeController->Reset();
   if (gameManager->inputController) gameManager->inputController->OnReset.Invoke();
   if (gameManager->cubeController) gameManager->cubeController->StopCubes();
+  ClearDiceAtRest();
 }
 
 std::vector<Cube*> InGameController::FilterCubeList() const {
@@ -530,9 +577,18 @@ void InGameController::UpdateMarketValue() {
     gameManager->marketDataController->ShowReward(currentMarketData->index);
 }
 
-void InGameController::CheckPlayerCoin() {
+bool InGameController::CheckPlayerCoin() {
   PlayerController& player = *gameManager->playerController;
-  if (player.playerData().coins == 0) player.OnFinishedPlayerRefresh(0);
+  if (player.playerData().coins != 0) return false;
+  player.OnFinishedPlayerRefresh(0);
+  return true;
+}
+
+void InGameController::ShowPurseRefilled() {
+  PopupController::ShowPopup("FRESH START!",
+                             "YOU RAN OUT OF COINS, SO YOUR PURSE WAS REFILLED WITH " +
+                                 FormatN0(PlayerController::REFRESH_REWARD_COIN) + " COINS.",
+                             "OK", "", true, false, false, {}, {});
 }
 
 void InGameController::SaveStatus() {
@@ -544,8 +600,17 @@ void InGameController::SaveStatus() {
 }
 
 engine::Routine InGameController::DelayGamoverScreen(float delay) {
-  CheckPlayerCoin();
+  const bool refilled = CheckPlayerCoin();
   SaveStatus();
-  co_await engine::WaitForSeconds{delay};
+  // The close-up of the dice lasts while the winnings fly; then the whole table with the colours
+  // that came up, before the card.
+  const float closeUp = std::min(delay, kCloseUpSeconds);
+  co_await engine::WaitForSeconds{closeUp};
+  if (gameManager->cameracController) gameManager->cameracController->ReturnToPose();
+  co_await engine::WaitForSeconds{delay - closeUp};
   OnClickDefault(GameState::GameOver, 0.2f);
+  // Told on the result screen, once it has faded in: losing everything is not the end.
+  if (!refilled) co_return;
+  co_await engine::WaitForSeconds{kRefillMessageSeconds};
+  ShowPurseRefilled();
 }

@@ -19,6 +19,7 @@
 class Cube;
 class InGameView;
 class MarketData;
+class ResultHighlight;
 
 class InGameController : public BasicController {
  public:
@@ -27,7 +28,12 @@ class InGameController : public BasicController {
   static constexpr int kPremiumBoard = 3;            // the board whose pot is unlimited
   static constexpr float kMusicVolume = 0.05f;
   static constexpr float kResultCheckSeconds = 1;    // game time from rest to the result
-  static constexpr float kGameOverSeconds = 1;       // game time from the payout to the result screen
+  // Game time from the payout to the result screen: the coins land and the player takes in the
+  // dice and the colours that came up before the result card covers them.
+  static constexpr float kGameOverSeconds = 3;
+  // Of those, how long the camera stays down on the dice (it came down when they rested).
+  static constexpr float kCloseUpSeconds = 1.4f;
+  static constexpr float kRefillMessageSeconds = 0.6f;  // game time from the result screen to the purse message
   static inline const char* const PLACEHOLDER = "ENTER AMOUNT";
 
   InGameView* inGameView = nullptr;
@@ -48,6 +54,8 @@ class InGameController : public BasicController {
   // and no stake is placed, raised or cancelled: a stake on a throw already under way could be
   // taken and never paid, or paid after the stakes were handed back.
   bool stakesClosed() const { return _stakesClosed; }
+  // The marks of the result on the table (none in a scene without them).
+  ResultHighlight* Highlight() const;
   // The turn is left for good through the pause screen: a throw under way ends unread (no result
   // check runs for it, the dice go back into the holder).
   void LeaveTurn();
@@ -97,7 +105,9 @@ class InGameController : public BasicController {
   // The paid throw goes into the player's statistics, saved with the rest of the turn.
   void RecordThrow() const;
   void UpdateMarketValue();
-  void CheckPlayerCoin();
+  // Refills a purse that is exactly empty; whether it did.
+  bool CheckPlayerCoin();
+  void ShowPurseRefilled();
   void SaveStatus();
   engine::Routine DelayGamoverScreen(float delay);
 
@@ -110,10 +120,18 @@ class InGameController : public BasicController {
   void StartFreshTurn();
   void PointTapHint();
   void ShowPullControls();
+  // The dice at rest: the result marked on the table, the camera down to the dice.
+  void ShowDiceAtRest();
+  // The dice put back: the marks gone, the camera back to its pose, coins in flight landed.
+  void ClearDiceAtRest();
+  // Coins from each die that shows a staked colour to the balance, counting up from `before`.
+  void FlyWinnings(int before);
+
   ColorType SelectedColor() const;
   // A refusal of the stake: the warning popup.
   void Refuse(const std::string& message, bool withCancel, std::function<void()> onOk);
 
   bool _startGame = false;
   bool _stakesClosed = false;
+  mutable engine::Ref<ResultHighlight> highlight_;
 };

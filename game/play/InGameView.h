@@ -5,6 +5,7 @@
 // scene is built.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/BasicView.h"
+
+class CoinFlight;
+class Cube;
 
 class InGameView : public BasicView {
  public:
@@ -25,6 +29,10 @@ class InGameView : public BasicView {
   static constexpr float kWatchAdsPulse = 1.1f;    // scale at the top of a pulse
   static constexpr float kWatchAdsSeconds = 1;     // one pulse
   static constexpr float kCoinLabelDrop = 100;     // UI units below the colour's screen point
+  static constexpr float kPlateHeight = 60;        // UI units
+  static constexpr float kPlatePadding = 22;       // UI units on either side of the digits
+  static constexpr float kDigitWidth = 0.7f;       // of the font size, a bold digit's advance
+  static constexpr float kLabelFadeSeconds = 0.2f;
 
   // Hides the watch-ads button.
   void Init();
@@ -40,9 +48,12 @@ class InGameView : public BasicView {
   void SetTextPotMoney(const std::string& text);
 
   // Label `index` (a ColorType) shown or hidden with `amount` in plain digits, 100 units below
-  // the screen point of `position` (world).
+  // the screen point of `position` (world), on a plate that fits the digits. It keeps to that
+  // point when the camera moves.
   void ShowCoin(int index, engine::Vec3 position, int amount, bool show);
   void ResetCoinText();
+  // The screen rectangle (pixels) of label `index`'s plate.
+  engine::Rect CoinLabelBounds(int index) const;
 
   // The hint at the viewport point (x, y), rising three times, then hidden.
   void SetTapIcon(float x, float y);
@@ -82,7 +93,20 @@ class InGameView : public BasicView {
   engine::ui::Image* imgColorBet = nullptr;
   engine::ui::RectTransform* tapIcon = nullptr;
   std::array<engine::ui::Text*, 6> txtBoardCoins{};
+  // The plate behind each coin label: the label fills it, and its group fades them together.
+  std::array<engine::ui::Image*, 6> imgBoardCoinPlates{};
+  CoinFlight* coinFlight = nullptr;
+  // The dice lying at rest after a throw: a coin label over one's top face fades out. Empty
+  // while none rest.
+  std::vector<const Cube*> diceAtRest;
+
+ protected:
+  void LateUpdate() override;
 
  private:
+  void PlaceCoinLabel(std::size_t index);
+  bool CoversRestingDie(std::size_t index) const;
+
   engine::Vec2 tapEndPoint_{0, 0};
+  std::array<engine::Vec3, 6> coinAnchors_{};  // world points the labels hang below
 };

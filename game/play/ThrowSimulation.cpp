@@ -34,7 +34,8 @@ ColorType TopColor(const engine::Transform& die) {
 
 }  // namespace
 
-ThrowSimulation::ThrowSimulation(engine::Context& ctx, PullKind pull) : ctx_(ctx) {
+ThrowSimulation::ThrowSimulation(engine::Context& ctx, PullKind pull, FrameRunner frame)
+    : ctx_(ctx), frame_(frame ? std::move(frame) : FrameRunner([](engine::Context& c) { c.Frame(kFrameSeconds); })) {
   engine::Scene* scene = ctx.ActiveScene();
   if (!scene) throw std::runtime_error("no scene to throw in");
   dice_ = scene->FindObjectOfType<CubeController>();
@@ -55,7 +56,7 @@ ThrowSimulation::ThrowSimulation(engine::Context& ctx, PullKind pull) : ctx_(ctx
   Frame();  // the table's components start
 }
 
-void ThrowSimulation::Frame() { ctx_.Frame(kFrameSeconds); }
+void ThrowSimulation::Frame() { frame_(ctx_); }
 
 void ThrowSimulation::Throw() {
   dice_->Reset();

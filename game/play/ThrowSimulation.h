@@ -5,6 +5,7 @@
 // frame), reads every frame until all dice are done, and tallies what lies on top. Nothing but
 // the physics picks a colour.
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/core/Context.h"
@@ -24,9 +25,12 @@ class ThrowSimulation {
   static constexpr float kMinDragSeconds = 0.25f, kMaxDragSeconds = 1.0f;
   static constexpr float kMaxLieSeconds = 2.0f;  // for the dice to fall asleep in the holder
 
+  // Runs one headless frame of kFrameSeconds (a benchmark wraps it to time each frame).
+  using FrameRunner = std::function<void(engine::Context&)>;
+
   // The context's active scene holds the table and the turn screen; a pull slider is made and
   // bound when the board has none.
-  ThrowSimulation(engine::Context& ctx, PullKind pull);
+  ThrowSimulation(engine::Context& ctx, PullKind pull, FrameRunner frame = {});
 
   void Throw();
   const ThrowReport& Report() const { return report_; }
@@ -38,6 +42,7 @@ class ThrowSimulation {
   std::optional<double> PullAndRead();
 
   engine::Context& ctx_;
+  FrameRunner frame_;
   ThrowReport report_;
   CubeController* dice_ = nullptr;
   InputController* input_ = nullptr;

@@ -21,6 +21,9 @@
 #include "game/play/Cube.h"
 #include "game/play/CubeController.h"
 #include "game/play/InputController.h"
+#include "game/play/ResultHighlight.h"
+#include "game/scenes/BoardTexture.h"
+#include "game/scenes/GlowFrame.h"
 #include "game/scenes/PrefabLibrary.h"
 
 namespace {
@@ -33,7 +36,7 @@ namespace physics = engine::physics;
 namespace render = engine::render;
 
 constexpr int kBoardCount = 4;
-constexpr float kTexW = 1536, kTexH = 1024;  // the board textures' pixels
+constexpr float kTexW = BoardTexture::kWidth, kTexH = BoardTexture::kHeight;
 
 // Texture regions (top-left origin) of the board textures.
 constexpr Rect PixelRegion(float x0, float y0, float x1, float y1) {
@@ -45,9 +48,6 @@ constexpr Rect kNearRail = PixelRegion(0, 944, 1536, 1024);
 constexpr Rect kLeftRail = PixelRegion(0, 80, 80, 944);
 constexpr Rect kRightRail = PixelRegion(1456, 80, 1536, 944);
 
-// The colour squares by ColorType, in the texture's pixels (left, top, right, bottom).
-constexpr float kSquares[6][4] = {{112, 112, 528, 496},  {560, 112, 976, 496}, {1008, 112, 1424, 496},
-                                  {112, 528, 528, 912},  {560, 528, 976, 912}, {1008, 528, 1424, 912}};
 constexpr const char* kColorWords[6] = {"Red", "Green", "White", "Blue", "Pink", "Yellow"};
 constexpr const char* kAtlasPath = "Textures/Dice/Atlas";
 
@@ -59,6 +59,9 @@ const Color kWood{0.36f, 0.21f, 0.11f, 1};
 const Color kDarkWood{0.22f, 0.13f, 0.07f, 1};
 const Color kBrass{0.80f, 0.64f, 0.30f, 1};
 const Color kTableTop{0.20f, 0.12f, 0.07f, 1};
+const Color kTileGlow{1.0f, 0.88f, 0.35f, 1};  // warm gold around a colour that came up
+const Color kFaceGlow{1.0f, 0.97f, 0.75f, 1};  // brighter on the die's top face
+const Color kShade{0.0f, 0.0f, 0.0f, 0.45f};   // over the colours that did not
 
 render::BoxFaces SameRegion(Rect region) {
   render::BoxFaces faces;
@@ -136,7 +139,8 @@ class TableBuilder {
     BuildWalls();
     BuildChute();
     SceneObject* holder = BuildHolder();
-    BuildDice(*input);
+    CubeController& dice = BuildDice(*input);
+    BuildResultHighlight(*input, *board, dice);
     auto* rig = BuildCameraRig(*holder);
     board->cameracController = rig;
     BuildLight();
@@ -224,10 +228,10 @@ class TableBuilder {
 
   // A thin box over colour square i, turned so that its z axis points up (the chips' up).
   SceneObject* BuildColorCollider(int i) {
-    const float* px = kSquares[i];
-    const float x = ((px[0] + px[2]) / 2 / kTexW - 0.5f) * layout_.boardWidth;
-    const float z = (0.5f - (px[1] + px[3]) / 2 / kTexH) * layout_.boardDepth;
-    const Vec3 size{(px[2] - px[0]) / kTexW * layout_.boardWidth, (px[3] - px[1]) / kTexH * layout_.boardDepth, 0.02f};
+    const BoardTexture::PixelBox px = BoardTexture::Cell(i);
+    const float x = ((px.x0 + px.x1) / 2 / kTexW - 0.5f) * layout_.boardWidth;
+    const float z = (0.5f - (px.y0 + px.y1) / 2 / kTexH) * layout_.boardDepth;
+    const Vec3 size{(px.x1 - px.x0) / kTexW * layout_.boardWidth, (px.y1 - px.y0) / kTexH * layout_.boardDepth, 0.02f};
     SceneObject* square = Object(kColorWords[i], nullptr, {x, 0, z}, {-90, 0, 0});
     square->SetTag(kColorWords[i]);
     Collide(*square, size, {}, BoardLayers::kColor);
@@ -334,7 +338,7 @@ class TableBuilder {
 
   // The dice lie on the tray but do not hang from it (a turned parent would carry them along):
   // their parent stays where the tray lies at rest.
-  void BuildDice(InputController& input) {
+  CubeController& BuildDice(InputController& input) {
     SceneObject* rack = Object("Dice", nullptr, {0, layout_.trayTop, TrayZ()});
     auto* dice = rack->AddComponent<CubeController>();
     const float s = layout_.dieSize;
@@ -349,6 +353,44 @@ class TableBuilder {
       cube->inputController = &input;
       dice->cubes.push_back(cube);
     }
+    return *dice;
+  }
+
+  // The glows and shades that mark the result, all hidden until the dice rest.
+  void BuildResultHighlight(InputController& input, const BoardController& board, const CubeController& dice) {
+    auto* highlight = root_->AddComponent<ResultHighlight>();
+    highlight->inputController = &input;
+    highlight->dieSize = layout_.dieSize;
+    auto glowMaterial = [&](Color color) {
+      render::MaterialPtr material = render::MakeMaterial(color);
+      material->lit = false;
+      material->transparent = true;
+      highlight->pulsing.push_back(material);
+      return material;
+    };
+    render::MaterialPtr tileGlow = glowMaterial(kTileGlow);
+    render::MaterialPtr faceGlow = glowMaterial(kFaceGlow);
+    render::MaterialPtr shade = render::MakeMaterial(kShade);
+    shade->lit = false;
+    shade->transparent = true;
+    for (std::size_t i = 0; i < 6; ++i) {
+      const BoardTexture::PixelBox px = BoardTexture::Cell(int(i));
+      const engine::Vec2 size{(px.x1 - px.x0) / kTexW * layout_.boardWidth, (px.y1 - px.y0) / kTexH * layout_.boardDepth};
+      const Vec3 centre = board.colorColliderPosition[i]->GetTransform().Position();
+      SceneObject* glow = Object(std::string("Glow") + kColorWords[i], root_, centre + Vec3(0, 0.006f, 0));
+      Draw(*glow, GlowFrame(size, 0.035f, 0.09f), tileGlow);
+      highlight->tileGlows[i] = glow;
+      SceneObject* dim = Object(std::string("Shade") + kColorWords[i], root_, centre + Vec3(0, 0.004f, 0));
+      Draw(*dim, render::Mesh::Plane(size), shade);
+      highlight->tileShades[i] = dim;
+    }
+    const float s = layout_.dieSize;
+    render::MeshPtr faceMesh = GlowFrame(engine::Vec2(s), 0.01f, 0.035f);
+    for (Cube* cube : dice.cubes) {
+      SceneObject* glow = Object("TopGlow", &cube->GetObject(), {0, 0, 0});
+      Draw(*glow, faceMesh, faceGlow);
+      highlight->topGlows.push_back(glow);
+    }
   }
 
   CameracController* BuildCameraRig(SceneObject& holder) {
@@ -359,6 +401,9 @@ class TableBuilder {
     rig->focusCubePosition = layout_.cameraPosition;
     rig->focusCubeRotation = layout_.cameraRotation;
     rig->animationSpeed = layout_.cameraMoveSeconds;
+    rig->restPitch = layout_.restPitch;
+    rig->restNearest = layout_.restNearest;
+    rig->restFill = layout_.restFill;
     rig->cubeHolder = &holder;
 
     SceneObject* main = scene_.CreateObject("Main Camera", rigObject);

@@ -79,6 +79,10 @@ struct BoardLayout {
   engine::Vec3 cameraRotation{55, 0, 0};
   float cameraFieldOfView = 55;
   float cameraMoveSeconds = 0.5f;
+  // Where it goes once the dice rest: steeper, and near enough that the dice read at a glance.
+  float restPitch = 68;
+  float restNearest = 2.6f;
+  engine::Vec2 restFill{0.9f, 0.75f};
 };
 
 // Builds the table into `scene` (within its build, or as a build of its own). The chip templates

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIObject.h"
+#include "game/core/BackKeyController.h"
 #include "game/core/ScreenTable.h"
 #include "game/core/UIHelper.h"
 #include "game/core/UIManager.h"
@@ -28,6 +29,7 @@ engine::SceneObject* BuildCanvas(engine::Scene& scene) {
   // The game manager takes the scaler from the UIManager's object.
   canvas->AddComponent<UIManager>();
   canvas->AddComponent<UIHelper>();
+  canvas->AddComponent<BackKeyController>();
   return canvas;
 }
 

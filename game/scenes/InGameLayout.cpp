@@ -8,11 +8,13 @@
 #include "game/core/UIHelper.h"
 #include "game/economy/PlayerController.h"
 #include "game/play/InGameController.h"
+#include "game/play/CoinFlight.h"
 #include "game/play/InGameView.h"
 #include "game/scenes/BoardScene.h"
 #include "game/scenes/CanvasLayout.h"
 #include "game/scenes/MenuKit.h"
 #include "game/scenes/UiKit.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIObject.h"
 
 namespace {
@@ -22,6 +24,7 @@ using Style = UiKit::ButtonStyle;
 
 constexpr float kMargin = 36;            // UI units from the screen's edges
 constexpr Vec2 kBadge{420, 116};         // the coins and the pot at the top, apart at 4:3
+constexpr float kTapHand = 110;          // UI units: short enough to stay off the row above's names
 constexpr float kIconDiameter = 124;
 constexpr Vec2 kPullSlider{380, 56};
 // The board stands on the same 200 UI units above the screen's bottom at every width (the camera
@@ -32,6 +35,10 @@ constexpr float kSliderRight = 560;      // UI units from the screen's right edg
 constexpr Vec2 kCard{780, 560};          // the enter-amount panel
 constexpr float kCardScale = 0.8f;
 constexpr Vec2 kCardButton{210, 100};
+constexpr const char* kPlateSprite = "Sprites/UI/SliderTrack";  // a dark bar with a gold rim
+constexpr float kPlateWidth = 200;
+constexpr int kFlyingCoins = 12;
+constexpr float kFlyingCoinSize = 64;
 
 engine::ui::Text* Caption(SceneObject& parent, const std::string& name, const std::string& text, Vec2 anchor,
                           Vec2 position, Vec2 size, float fontSize = UiKit::kSmallSize,
@@ -174,21 +181,45 @@ void BuildEnterAmount(SceneObject& panel, InGameView& view) {
 
 void BuildHints(SceneObject& panel, InGameView& view) {
   for (int i = 0; i < 6; ++i) {
-    engine::ui::Text* label = Caption(panel, "txtBoardCoins" + std::to_string(i), "", {0.5f, 0.5f}, {0, 0},
-                                      {260, 70}, UiKit::kBodySize + 4, UiKit::kGold);
-    label->alignment = engine::render::TextAnchor::MiddleCenter;
-    label->outlineWidth = 3;  // gold on the bright squares needs a dark edge
+    // A dark plate keeps the gold digits readable on every colour, the bright ones too.
+    engine::ui::Image* plate = MenuKit::Picture(panel, "imgBoardCoinPlates" + std::to_string(i), kPlateSprite,
+                                              {kPlateWidth, InGameView::kPlateHeight});
+    plate->GetObject().AddComponent<engine::ui::CanvasGroup>()->blocksRaycasts = false;
+    plate->GetObject().SetActive(false);
+    view.imgBoardCoinPlates[std::size_t(i)] = plate;
+    engine::ui::Text* label = UiKit::Label(plate->GetObject(), "txtBoardCoins" + std::to_string(i), "",
+                                           UiKit::kBodySize + 4, UiKit::kGold, engine::render::TextAnchor::MiddleCenter);
+    label->bold = true;
+    label->wrap = false;
+    label->outlineWidth = 2;
     label->outlineColor = UiKit::kInk;
     label->GetObject().SetActive(false);
     view.txtBoardCoins[std::size_t(i)] = label;
   }
-  // The fingertip at the top of the hand points at the colour.
-  engine::ui::Image* hand = MenuKit::Picture(panel, "tapIcon", "Icons/Hand", {150, 150});
+  // The hand reaches down to the colour from above, so it lies over the glyph and never over the
+  // name printed along the square's near edge, where a hand hanging from the fingertip would lie.
+  engine::ui::Image* hand = MenuKit::Picture(panel, "tapIcon", "Icons/Hand", {kTapHand, kTapHand});
   UiKit::Place(hand->GetObject(), {0.5f, 0.5f}, {0, 0}).pivot = {0.4f, 1};
+  hand->GetTransform().SetLocalEulerAngles({0, 0, 180});
   hand->GetObject().SetActive(false);
   view.tapIcon = hand->GetRectTransform();
 }
 }  // namespace
+
+// The coins that fly to the balance when a throw pays: over everything else of the screen.
+void BuildCoinFlight(SceneObject& panel, InGameView& view) {
+  auto* flight = panel.AddComponent<CoinFlight>();
+  for (int i = 0; i < kFlyingCoins; ++i) {
+    engine::ui::Image* coin = MenuKit::Picture(panel, "imgFlyingCoin" + std::to_string(i), "Icons/Coin",
+                                               {kFlyingCoinSize, kFlyingCoinSize});
+    UiKit::Place(coin->GetObject(), {0, 0}, {0, 0});
+    coin->GetObject().SetActive(false);
+    flight->coins.push_back(coin->GetRectTransform());
+  }
+  flight->counter = view.txtCoins;
+  flight->target = view.txtCoins->GetRectTransform();
+  view.coinFlight = flight;
+}
 
 InGameController* BuildInGame(SceneObject& panel) {
   auto* view = panel.AddComponent<InGameView>();
@@ -198,6 +229,7 @@ InGameController* BuildInGame(SceneObject& panel) {
   BuildStepButtons(panel, *view);
   BuildWatchAds(panel, *view);
   BuildEnterAmount(panel, *view);
+  BuildCoinFlight(panel, *view);
   auto* controller = panel.AddComponent<InGameController>();
   BindPullSlider(panel.GetScene(), *view->pullSlider);
   return controller;

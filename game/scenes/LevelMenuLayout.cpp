@@ -69,6 +69,7 @@ LevelMenuController* BuildLevelMenu(engine::SceneObject& panel) {
   const int boardCount = boards ? int(boards->marketData.size()) : 0;
   auto* view = panel.AddComponent<LevelMenuView>();
   MenuKit::Heading(panel, "txtHeading", "SELECT A BOARD", 900);
+  MenuKit::CoinBalance(panel, {0.5f, 0}, {0, 16});  // under the cards: the heading takes the top at 4:3
   view->btnBack = UiKit::IconButton(panel, "btnBack", "Icons/Back", 120);
   UiKit::Place(view->btnBack->GetObject(), {0, 1}, {46, -44});
   auto* controller = panel.AddComponent<LevelMenuController>();

@@ -78,5 +78,6 @@ MainMenuController* BuildMainMenu(engine::SceneObject& panel) {
   auto* view = panel.AddComponent<MainMenuView>();
   BuildCentre(panel, *view);
   BuildSides(panel, *view);
+  MenuKit::CoinBalance(panel, {1, 0}, {-36, 80});  // the heading takes the top at 4:3, the trim the foot
   return panel.AddComponent<MainMenuController>();
 }

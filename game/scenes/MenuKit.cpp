@@ -2,6 +2,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIObject.h"
+#include "game/economy/CoinBalanceLabel.h"
 #include "game/scenes/UiKit.h"
 
 namespace {
@@ -58,5 +59,14 @@ engine::ui::Text* MenuKit::CoinAmount(engine::SceneObject& parent, const std::st
   engine::ui::Image* icon = Picture(amount->GetObject(), name + "Coin", "Icons/Coin", {coin, coin});
   auto& iconRect = UiKit::Place(icon->GetObject(), {0, 0.5f}, {-gap, 0});
   iconRect.pivot = {1, 0.5f};
+  return amount;
+}
+
+engine::ui::Text* MenuKit::CoinBalance(engine::SceneObject& panel, engine::Vec2 anchor, engine::Vec2 position) {
+  constexpr engine::Vec2 kBadge{400, 96};
+  engine::SceneObject& badge = UiKit::Panel(panel, "rectCoinBalance", kBadge, UiKit::PanelStyle::Felt)->GetObject();
+  UiKit::Place(badge, anchor, position);
+  engine::ui::Text* amount = CoinAmount(badge, "txtCoins", UiKit::kBodySize, UiKit::kGold, kBadge.x - 80);
+  badge.AddComponent<CoinBalanceLabel>()->label = amount;
   return amount;
 }

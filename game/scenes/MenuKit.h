@@ -26,4 +26,7 @@ class MenuKit {
   // is the label's child, outside its rectangle. Place moves it (mind the coin on the left).
   static engine::ui::Text* CoinAmount(engine::SceneObject& parent, const std::string& name, float fontSize,
                                       engine::Color color, float width);
+  // The player's coins, kept current, in a felt badge "rectCoinBalance" placed on `panel` as
+  // UiKit::Place does; the amount is "txtCoins".
+  static engine::ui::Text* CoinBalance(engine::SceneObject& panel, engine::Vec2 anchor, engine::Vec2 position);
 };

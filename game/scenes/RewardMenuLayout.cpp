@@ -46,6 +46,7 @@ engine::ui::Button* BuildTile(engine::SceneObject& card, int column, const Tile&
 RewardMenuController* BuildRewardMenu(engine::SceneObject& panel) {
   auto* view = panel.AddComponent<RewardMenuView>();
   MenuKit::Heading(panel, "txtHeading", "PLAY & EARN", 820);
+  MenuKit::CoinBalance(panel, {0.5f, 0}, {0, 16});  // under the card: the heading takes the top at 4:3
   view->btnBack = UiKit::IconButton(panel, "btnBack", "Icons/Back", 120);
   UiKit::Place(view->btnBack->GetObject(), {0, 1}, {46, -44});
 

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/UIHelper.h"
+#include "game/play/InGameController.h"
+#include "game/play/ResultHighlight.h"
 #include "game/menus/SettingsController.h"
 #include "game/menus/SettingsView.h"
 #include "game/online/LeaderBoardMenuController.h"
@@ -18,6 +20,14 @@ std::string TextOf(engine::SceneObject& row, const char* label) {
   return text ? text->text : std::string();
 }
 }  // namespace
+
+Json InGameFields(const InGameController& screen) {
+  Json highlighted = Json::array();
+  if (const ResultHighlight* highlight = screen.Highlight())
+    for (ColorType colour : kAllColors)
+      if (highlight->Marks(colour)) highlighted.push_back(std::string(ColorTypeName(colour)));
+  return {{"highlighted", highlighted}};
+}
 
 Json SettingsFields(const SettingsController& screen) {
   const SettingsView& view = *screen.settingsView;

@@ -3,10 +3,13 @@
 // puts each under its state's name).
 #include <nlohmann/json_fwd.hpp>
 
+class InGameController;
 class SettingsController;
 class LeaderBoardMenuController;
 class StatisticsController;
 
+// {"highlighted": the colours marked on the table as having come up, RED to YELLOW}.
+nlohmann::json InGameFields(const InGameController& screen);
 // {"toggleBgm", "toggleSfx"}: the switches as shown.
 nlohmann::json SettingsFields(const SettingsController& screen);
 // {"tabIndex", "status" ("" when hidden), "rows": [{"TxtName", "TxtCoins"}] in list order,

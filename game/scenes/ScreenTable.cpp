@@ -76,7 +76,7 @@ const std::vector<ScreenRow>& ScreenTable() {
       Screen<RollMenuController>(GameState::Roll, BuildRollMenu, nullptr, RollFields),
       Screen<DailyRewardController>(GameState::DailyReward, BuildDailyReward, nullptr, DailyRewardFields),
       Screen<LevelMenuController>(GameState::LevelMenu, BuildLevelMenu, &GameManager::levelMenuController),
-      Screen<InGameController>(GameState::InGame, BuildInGame, &GameManager::inGameController),
+      Screen<InGameController>(GameState::InGame, BuildInGame, &GameManager::inGameController, InGameFields),
       Screen<PauseController>(GameState::Pause, BuildPause, &GameManager::pauseController),
       Screen<GameOverController>(GameState::GameOver, BuildGameOver, &GameManager::gameOverController),
       Screen<StoreController>(GameState::Store, BuildStore, &GameManager::storetController, StoreFields),

@@ -15,9 +15,13 @@ std::optional<app::Options> Parse(std::vector<std::string> args, std::string& er
 
 TEST(OptionsTest, ParsesEveryOption) {
   std::string error;
-  auto o = Parse({"--headless", "--frames", "600", "--seed", "17", "--data-dir", "/tmp/q", "--size", "2340x1080"}, error);
+  auto o = Parse({"--headless", "--frames", "600", "--seed", "17", "--data-dir", "/tmp/q", "--size", "2340x1080",
+                  "--redraw-every-frame"},
+                 error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
+  EXPECT_TRUE(o->redrawEveryFrame);
+  EXPECT_FALSE(Parse({}, error)->redrawEveryFrame);
   EXPECT_EQ(*o->frames, 600);
   EXPECT_EQ(*o->seed, 17u);
   EXPECT_EQ(o->dataDir, "/tmp/q");

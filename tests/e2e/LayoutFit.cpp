@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasFrame.h"
 #include "engine/ui/CanvasGraphics.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -153,7 +154,7 @@ void CheckTexts(const std::vector<engine::ui::CanvasGraphic>& graphics, engine::
 
 std::vector<std::string> LayoutFit::Faults(engine::Context& context, const std::string& where) {
   std::vector<std::string> faults;
-  auto graphics = engine::ui::CollectCanvasGraphics(context);
+  const std::vector<engine::ui::CanvasGraphic> graphics = engine::ui::CanvasFrame::Of(context).Graphics(true);
   CheckControls(context, ShownControls(context, graphics), where, faults);
   if (fonts_) CheckTexts(graphics, *fonts_, where, faults);
   return faults;

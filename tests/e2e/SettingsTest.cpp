@@ -131,6 +131,7 @@ TEST(Settings, LeavingSavesTheRecordEvenUnchangedAndTheSwitchesSurviveARestart) 
     GameHarness game(options);
     game.Step(0.5);
     Go(game, "Settings");
+    Common::Utils::FlushSaves();  // the first save may still be on the writer thread
     ASSERT_TRUE(std::filesystem::remove(record));
     Go(game, "btnMainMenu");
     Common::Utils::FlushSaves();  // saves go to the writer thread

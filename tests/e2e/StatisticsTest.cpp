@@ -116,6 +116,7 @@ TEST(Statistics, TheNextPaidTurnShowsOnTheScreenFromTheSettings) {
   Json paid = WaitForResult(game);
   ASSERT_EQ(paid["popup"]["shown"], false) << "the seed gives a readable throw";
   const std::vector<std::string> dice = DiceColors(paid);
+  StepUntil(game, [](const Json& s) { return s["screen"] == "GameOver"; });
   game.Step(1.5);
   Go(game, "btnCloseButton");
   Go(game, "GameOverPanel/MainMenu");

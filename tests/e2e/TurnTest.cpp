@@ -76,7 +76,7 @@ TEST(Turn, AStakeOnRedIsPaidByTheRuleSavedAndShownOnTheResultScreen) {
     // The books: what the player gained the pot lost.
     EXPECT_EQ(state["coins"].get<int>() - 5000 + pot - 12500, 0);
 
-    state = StepUntil(game, [](const Json& s) { return s["screen"] == "GameOver"; }, 2);
+    state = StepUntil(game, [](const Json& s) { return s["screen"] == "GameOver"; }, InGameController::kGameOverSeconds + 1);
     EXPECT_EQ(state["screen"], "GameOver");
     game.Step(kTransition);
     EXPECT_EQ(TextOf(game, "imgColor0/txtComputation"), GameOverController::HistoryOf(100, int(p.won / 100)).computation);
@@ -542,7 +542,7 @@ TEST(Turn, PullingAgainAfterTheDiceHaveRestedOnlyClicksAndTheThrowIsPaidOnce) {
   EXPECT_EQ(paid["coins"], coins);
   game.Ok({{"cmd", "drag"}, {"name", "pullSlider"}, {"value", 0}});
   game.Ok({{"cmd", "drag"}, {"name", "pullSlider"}, {"value", 1}});
-  Json result = StepUntil(game, [](const Json& s) { return s["screen"] == "GameOver"; }, 3);
+  Json result = StepUntil(game, [](const Json& s) { return s["screen"] == "GameOver"; }, InGameController::kGameOverSeconds + 1);
   EXPECT_EQ(result["screen"], "GameOver");
   EXPECT_EQ(result["coins"], coins) << "paid once";
   EXPECT_EQ(SavedPlayer().coins, coins);

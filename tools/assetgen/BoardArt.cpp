@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "game/scenes/BoardTexture.h"
 #include "tools/assetgen/Art.h"
 #include "tools/assetgen/ColorGlyph.h"
 #include "tools/assetgen/Materials.h"
@@ -10,15 +11,12 @@ namespace assetgen {
 
 namespace {
 
-// Board texture layout, in pixels: a wooden frame, felt, and the six squares in two rows of three
-// (Red, Green, White above; Blue, Pink, Yellow below: the order of the colour values).
-constexpr int kWidth = 1536, kHeight = 1024, kFrame = 80, kGutter = 32, kCellW = 416, kCellH = 384;
+constexpr int kWidth = int(BoardTexture::kWidth), kHeight = int(BoardTexture::kHeight);
+constexpr int kFrame = int(BoardTexture::kFrame);
 
 Box CellOf(int index) {
-  const int col = index % 3, row = index / 3;
-  const float x0 = kFrame + kGutter + col * (kCellW + kGutter);
-  const float y0 = kFrame + kGutter + row * (kCellH + kGutter);
-  return {x0, y0, x0 + kCellW, y0 + kCellH};
+  const BoardTexture::PixelBox cell = BoardTexture::Cell(index);
+  return {cell.x0, cell.y0, cell.x1, cell.y1};
 }
 
 struct BoardLook {
@@ -71,11 +69,13 @@ void DrawSquares(Canvas& c, const BoardLook& look, const Fonts& fonts) {
     c.Shadow(RoundedRect(r.x0, r.y0, r.x1, r.y1, 26), {4, 7}, 14, 0.55f);
     c.Fill(Outline(RoundedRect(r.x0, r.y0, r.x1, r.y1, 26), 5), Metal(r.y0, r.y1, look.trim));
     DrawColorTile(c, colour, {r.x0 + 4, r.y0 + 4, r.x1 - 4, r.y1 - 4}, 22);
-    const Vec2 centre{(r.x0 + r.x1) / 2, r.y0 + 172};
-    DrawColorGlyph(c, colour, centre, 230);
+    const float middle = (r.x0 + r.x1) / 2;
+    DrawColorGlyph(c, colour, {middle, r.y0 + BoardTexture::kGlyphMiddle}, BoardTexture::kGlyphSize);
+    // The name goes across the top: the stake label lands on the lower part of the square.
     std::string label = NameOf(colour);
     for (char& ch : label) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    DrawInked(c, fonts.bold.Text(label, {centre.x, r.y1 - 46}, 34), colour, 60);
+    const BoardTexture::PixelBox band = BoardTexture::NameBand(i);
+    DrawInked(c, fonts.bold.Text(label, {middle, (band.y0 + band.y1) / 2}, BoardTexture::kNameCapHeight), colour, 60);
   }
 }
 
@@ -85,7 +85,8 @@ std::string UvNotes() {
       "Every board texture (`Textures/Boards/Board0` ... `Board3`) is 1536 x 1024 and shares one layout:\n"
       "a wooden frame 80 px wide, felt, and six colour squares of 416 x 384 px in two rows of three,\n"
       "32 px apart and 32 px from the frame. Each square is filled with its colour exactly (a thin bevel\n"
-      "at its edge), its glyph in the middle and its name below the glyph. Map the board plane's UVs\n"
+      "at its edge), its name across its top and its glyph below the name; the lower part is left for\n"
+      "the stake label the game writes there. Map the board plane's UVs\n"
       "0..1 onto the whole texture; a colour collider covers its square's rectangle.\n\n"
       "| Colour | Pixels x0, y0 - x1, y1 (top-left origin) | UV u0, v0 - u1, v1 (v up) | UV centre |\n"
       "|---|---|---|---|\n";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
@@ -209,6 +210,41 @@ TEST(AudioWithoutServiceTest, SourcesStaySilentWithoutAnAudioService) {
   s->Play();
   EXPECT_FALSE(s->IsPlaying());
   ctx.Frame(1 / 60.f);
+}
+
+TEST_F(AudioSourceTest, AClipWithAVoiceLimitSoundsOnlyThatManyTimesAtOnce) {
+  audio->SetVoiceLimit("Audio/SFX/Ding", 3);
+  std::vector<AudioSource*> dings;
+  for (float volume : {0.5f, 0.3f, 0.6f, 0.2f, 0.25f}) {  // the last two are quieter than all three playing
+    AudioSource& s = Source("Audio/SFX/Ding");
+    s.volume = volume;
+    s.Play();
+    dings.push_back(&s);
+  }
+  auto playing = [&] {
+    std::vector<float> volumes;
+    for (AudioSource* s : dings)
+      if (s->IsPlaying()) volumes.push_back(s->volume);
+    return volumes;
+  };
+  EXPECT_EQ(playing(), (std::vector<float>{0.5f, 0.3f, 0.6f}));
+  // A louder one takes the place of the quietest.
+  dings[3]->volume = 0.9f;
+  dings[3]->Play();
+  EXPECT_EQ(playing(), (std::vector<float>{0.5f, 0.6f, 0.9f}));
+  // Other clips are not limited, and the limit can be lifted.
+  AudioSource& click = Source("Audio/SFX/Click");
+  click.Play();
+  EXPECT_TRUE(click.IsPlaying());
+  audio->SetVoiceLimit("Audio/SFX/Ding", 0);
+  dings[4]->Play();
+  EXPECT_EQ(playing().size(), 4u);
+  // Once the voices end there is room again.
+  Run(1.1f);
+  audio->SetVoiceLimit("Audio/SFX/Ding", 1);
+  dings[1]->Play();
+  dings[0]->Play();
+  EXPECT_EQ(playing(), (std::vector<float>{0.5f}));
 }
 
 }  // namespace

@@ -95,6 +95,33 @@ TEST_F(MixerAudioBackendTest, ReleasedClipsLetTheirSamplesGo) {
   EXPECT_EQ(backend->ChunkCount(), 0u);
 }
 
+TEST_F(MixerAudioBackendTest, TheRecordedMixKeepsQuietSoundsAndNeverReachesFullScale) {
+  testing::WriteWav(dir + "/Audio/SFX/Loud.wav", 0.3, 44100, 2, 16, false, 0.99);
+  struct Case {
+    int voices;
+    float volume;
+    float lo, hi;  // the recording's peak lies between
+  };
+  for (Case c : {Case{1, 1, 0.39f, 0.41f}, Case{8, 1, 0.85f, 0.96f}}) {
+    SCOPED_TRACE(c.voices);
+    const std::string file = dir + "/mix" + std::to_string(c.voices) + ".wav";
+    backend.reset();
+    std::string error;
+    backend = MixerAudioBackend::Open(error, file);
+    ASSERT_NE(backend, nullptr) << error;
+    AudioClipPtr clip = Clip(c.voices == 1 ? "Audio/SFX/Ding.wav" : "Audio/SFX/Loud.wav", "clip");
+    VoiceId last = 0;
+    for (int i = 0; i < c.voices; ++i) last = backend->Play({clip, c.volume, 1, false, 0});
+    ASSERT_TRUE(EndsWithin(last, std::chrono::seconds(5)));
+    backend.reset();
+    testing::Pcm16File mix = testing::ReadWav16(file);
+    ASSERT_GT(mix.samples.size(), 0u);
+    EXPECT_EQ(testing::FullScaleCount(mix), 0);
+    EXPECT_GE(testing::PeakOf(mix), c.lo);
+    EXPECT_LE(testing::PeakOf(mix), c.hi);
+  }
+}
+
 TEST_F(MixerAudioBackendTest, SourcesPlayThroughTheDeviceWithoutErrors) {
   Context ctx;
   ctx.GetLog().StartCapture();

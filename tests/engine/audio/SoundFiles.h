@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/WavFile.h"
+
 namespace engine::audio::testing {
 
 inline void Put16(std::string& s, int v) {
@@ -18,14 +20,14 @@ inline void Put32(std::string& s, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
 }
 
-// A sine tone; `extraChunk` puts a LIST chunk between the format and the samples.
+// A 440 Hz sine tone; `extraChunk` puts a LIST chunk between the format and the samples.
 inline void WriteWav(const std::string& path, double seconds, int rate = 22050, int channels = 1, int bits = 16,
-                     bool extraChunk = false) {
+                     bool extraChunk = false, double amplitude = 0.4) {
   auto frames = static_cast<std::uint32_t>(seconds * rate);
   int bytesPerSample = bits / 8;
   std::string data;
   for (std::uint32_t f = 0; f < frames; ++f) {
-    double v = 0.4 * std::sin(2 * 3.14159265358979 * 440 * f / rate);
+    double v = amplitude * std::sin(2 * 3.14159265358979 * 440 * f / rate);
     for (int c = 0; c < channels; ++c) {
       if (bits == 8) data.push_back(static_cast<char>(128 + static_cast<int>(v * 127)));
       else Put16(data, static_cast<int>(v * 32767));

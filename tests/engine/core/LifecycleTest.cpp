@@ -125,6 +125,54 @@ TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrameButRefsEmptyAtOnce)
   EXPECT_EQ(scene.ObjectCount(), 0u);
 }
 
+// The hook a class inherits from a class between it and Component is its own.
+TEST_F(LifecycleTest, HooksInheritedFromAnIntermediateClassAreCalled) {
+  class Ticker : public Component {
+   protected:
+    void Update() override { gLog->push_back("tick"); }
+    void FixedUpdate() override { gLog->push_back("fixed tick"); }
+  };
+  class QuietTicker : public Ticker {};
+  class StartsOnly : public Component {
+    void Start() override { gLog->push_back("starts only"); }
+  };
+  engine::Context ctx;
+  auto& scene = ctx.CreateEmptyScene();
+  scene.CreateObject("quiet")->AddComponent<QuietTicker>();
+  scene.CreateObject("starts")->AddComponent<StartsOnly>();
+  ctx.Frame(0.02f);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"starts only", "fixed tick", "tick"}));
+}
+
+// Shown while the starts of a frame run, a component made before the one that shows it waits for
+// the next frame; one made after it starts in the same frame, as creation order has it.
+TEST_F(LifecycleTest, ComponentsEnabledDuringTheStartsFollowCreationOrder) {
+  class Shower : public Component {
+   public:
+    std::vector<engine::SceneObject*> shows;
+    void Start() override {
+      gLog->push_back("shower.Start");
+      for (auto* o : shows) o->SetActive(true);
+    }
+  };
+  engine::Context ctx;
+  auto& scene = ctx.CreateEmptyScene();
+  auto* before = scene.CreateObject("before");
+  before->SetActive(false);
+  before->AddComponent<Recorder>("before");
+  auto* shower = scene.CreateObject("shower")->AddComponent<Shower>();
+  auto* after = scene.CreateObject("after");
+  after->SetActive(false);
+  after->AddComponent<Recorder>("after");
+  shower->shows = {before, after};
+  ctx.Frame(kShortFrame);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"shower.Start", "before.Awake", "before.OnEnable", "after.Awake",
+                                              "after.OnEnable", "after.Start", "after.Update", "after.LateUpdate"}));
+  ctx.Frame(kShortFrame);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"before.Start", "before.Update", "after.Update", "before.LateUpdate",
+                                              "after.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, QuitAndFocusReachEveryComponent) {
   engine::Context ctx;
   auto& scene = ctx.CreateEmptyScene();

@@ -69,6 +69,39 @@ TEST(SceneTest, ComponentsOfFinalAndOfDerivedClassesAreFoundAlike) {
   EXPECT_EQ(t.d->GetComponentInParent<Derived>(), derived);
 }
 
+// An interface sits at a different place inside each class that has it; a lookup repeated for the
+// same classes must keep finding it there, and never in a class without it.
+TEST(SceneTest, AnInterfaceIsFoundAtItsPlaceInEveryClassThatHasIt) {
+  struct Touchable {
+    virtual ~Touchable() = default;
+    int id = 0;
+  };
+  struct Padding {
+    virtual ~Padding() = default;
+    double pad[3]{};
+  };
+  struct Near final : Component, Touchable {};
+  struct Far final : Component, Padding, Touchable {};
+  struct Plain final : Component {};
+  engine::Context ctx;
+  auto& scene = ctx.CreateEmptyScene();
+  Tree t(scene);
+  auto* plain = t.a->AddComponent<Plain>();
+  auto* nearOne = t.b->AddComponent<Near>();
+  auto* farOne = t.e->AddComponent<Far>();
+  auto* farTwo = t.f->AddComponent<Far>();
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(t.a->GetComponent<Touchable>(), nullptr);
+    EXPECT_EQ(t.b->GetComponent<Touchable>(), static_cast<Touchable*>(nearOne));
+    EXPECT_EQ(t.e->GetComponent<Touchable>(), static_cast<Touchable*>(farOne));
+    EXPECT_EQ(t.f->GetComponent<Touchable>(), static_cast<Touchable*>(farTwo));
+    EXPECT_EQ(t.e->GetComponent<Padding>(), static_cast<Padding*>(farOne));
+    EXPECT_EQ(t.a->GetComponent<Component>(), plain);
+  }
+  EXPECT_NE(static_cast<void*>(static_cast<Touchable*>(farOne)), static_cast<void*>(farOne));
+  EXPECT_EQ(t.a->GetComponentsInChildren<Touchable>(), (std::vector<Touchable*>{nearOne, farOne}));
+}
+
 TEST(SceneTest, TemplateCopiesAreFreshTreesWokenAfterTheirBuild) {
   struct Probe : Component {
     int* wiredAtAwake;

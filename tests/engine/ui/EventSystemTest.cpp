@@ -107,6 +107,23 @@ TEST_F(EventSystemTest, RaycastListsTopMostFirstAndSkipsWhatDoesNotCatch) {
   EXPECT_TRUE(ui.events->RaycastAll({700, 50}).empty());
 }
 
+TEST_F(EventSystemTest, TheCurrentOneIsTheFirstEnabledOfTheScene) {
+  EXPECT_EQ(EventSystem::Current(ui.scene), ui.events);
+  auto* second = ui.scene.CreateObject("Second")->AddComponent<EventSystem>();
+  EXPECT_EQ(EventSystem::Current(ui.scene), ui.events);
+  ui.events->SetEnabled(false);
+  EXPECT_EQ(EventSystem::Current(ui.scene), second);
+  second->GetObject().SetActive(false);
+  EXPECT_EQ(EventSystem::Current(ui.scene), nullptr);
+  ui.events->SetEnabled(true);
+  EXPECT_EQ(EventSystem::Current(ui.scene), ui.events);
+  ui.scene.Destroy(&ui.events->GetObject());
+  EXPECT_EQ(EventSystem::Current(ui.scene), nullptr);
+  ui.Frame();
+  second->GetObject().SetActive(true);
+  EXPECT_EQ(EventSystem::Current(ui.scene), second);
+}
+
 TEST_F(EventSystemTest, PointerOverTheInterface) {
   ui.MoveTo({150, 150});
   EXPECT_TRUE(ui.events->IsPointerOverGameObject());

@@ -165,5 +165,32 @@ TEST(LayoutTest, AHiddenObjectIsLaidOutWhenItIsShownAgain) {
   ExpectRect(rect->ScreenBounds(), {before.x + 50, before.y, before.width, before.height});
 }
 
+// Widens its object once, late in a frame: after the frame's own layout.
+class LateWidener : public Component {
+ public:
+  float width = 0;
+  void LateUpdate() override {
+    if (width > 0) GetComponent<RectTransform>()->sizeDelta.x = width;
+    width = 0;
+  }
+};
+
+TEST(LayoutTest, AChangeMadeLateInAFrameIsLaidOutForWhatIsAskedAfterIt) {
+  testing::UiScene ui;
+  SceneObject* panel = ui.Place("Panel", {100, 100, 200, 100});
+  SceneObject* fill = CreateUIObject(ui.scene, "Fill", panel);
+  auto* rect = fill->GetComponent<RectTransform>();
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 1};
+  rect->sizeDelta = {0, 0};
+  fill->AddComponent<Image>();
+  ui.Frame();
+  EXPECT_TRUE(ui.events->RaycastAll({450, 150}).empty());
+  panel->AddComponent<LateWidener>()->width = 400;
+  ui.Frame();
+  ASSERT_EQ(ui.events->RaycastAll({450, 150}), (std::vector<SceneObject*>{fill}));
+  ExpectRect(rect->ScreenBounds(), {100, 100, 400, 100});
+}
+
 }  // namespace
 }  // namespace engine::ui

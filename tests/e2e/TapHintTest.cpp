@@ -1,0 +1,77 @@
+// The hand that shows a new player where to tap points at the colour without hiding its name,
+// at every screen shape, all through its rise.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "TurnSteps.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "game/play/BoardController.h"
+#include "game/play/CameracController.h"
+#include "game/play/InGameController.h"
+#include "game/play/InGameView.h"
+
+namespace {
+
+// Names are printed along the near edge of each square of the board's art: 29 to 63 of its
+// 384 texture pixels from that edge, across its width.
+constexpr float kNameFrom = 29.0f / 384, kNameTo = 63.0f / 384;
+
+// The screen rectangle of the name band of the colour's square, seen through the main camera.
+engine::Rect NameOnScreen(const engine::SceneObject& square, const engine::render::Camera& camera) {
+  const engine::Vec3 size = square.GetComponent<engine::physics::BoxCollider>()->Size();
+  // The square's local +y runs down the texture, towards its near edge.
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (float fx : {-0.5f, 0.5f})
+    for (float fy : {0.5f - kNameFrom, 0.5f - kNameTo}) {
+      const engine::Vec3 world = square.GetTransform().TransformPoint({fx * size.x, fy * size.y, 0});
+      const engine::Vec3 screen = camera.WorldToScreenPoint(world);
+      x0 = std::min(x0, screen.x), x1 = std::max(x1, screen.x);
+      y0 = std::min(y0, screen.y), y1 = std::max(y1, screen.y);
+    }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST(TapHintTest, TheHandNeverCoversTheNameOfTheColourItPointsAt) {
+  for (auto [width, height] : {std::pair{1920, 1080}, std::pair{1024, 768}, std::pair{2560, 1080}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    HarnessOptions options = TurnOptions();
+    options.width = width;
+    options.height = height;
+    GameHarness game(options);
+    EnterBoard(game, 0);
+    game.Step(3);  // the camera has settled on the board
+    GameManager& gm = *GameManager::instance();
+    InGameView& view = *gm.inGameController->inGameView;
+    const engine::render::Camera& eye = *gm.cameracController->mainCamera;
+    for (int colour = 0; colour < 6; ++colour) {
+      SCOPED_TRACE(colour);
+      const engine::SceneObject& square = *gm.boardController->colorColliderPosition[std::size_t(colour)];
+      const engine::Vec3 point =
+          gm.cameracController->uiCamera->WorldToViewportPoint(square.GetTransform().Position());
+      view.SetTapIcon(point.x, point.y);
+      const engine::Rect name = NameOnScreen(square, eye);
+      for (double t = 0; t <= InGameView::kTapSeconds; t += 0.5) {
+        game.Ok({{"cmd", "step"}, {"frames", 1}});
+        const engine::Rect hand = view.tapIcon->ScreenBounds();
+        EXPECT_FALSE(Overlap(hand, name)) << "at " << t << " s the hand at (" << hand.x << ", " << hand.y << ") "
+                                          << hand.width << " x " << hand.height << " covers the name at (" << name.x
+                                          << ", " << name.y << ") " << name.width << " x " << name.height;
+        game.Step(0.5);
+      }
+      // It points at the colour: the fingertip (the pivot) is on the square's centre, give or take
+      // the rise.
+      const engine::Vec3 centre = eye.WorldToScreenPoint(square.GetTransform().Position());
+      EXPECT_LT(glm::length(view.tapIcon->ScreenToLocal({centre.x, centre.y})), InGameView::kTapDrop + 5);
+      game.Step(InGameView::kTapSeconds * InGameView::kTapRises);  // its rises end and it hides
+    }
+  }
+}
+
+}  // namespace
