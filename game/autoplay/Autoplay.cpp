@@ -31,6 +31,7 @@ constexpr double kOftenLeftBeforeThePull = 0.02, kOftenLeftAfterRestart = 0.5;
 constexpr double kOftenTriedInFlight = 0.3, kOftenTriedAtRest = 0.3;
 constexpr double kLongestFlightTry = 0.6;  // seconds after the pull within which a try in flight comes
 constexpr int kPurseRefill = 1000;
+constexpr std::size_t kLastThrows = 20;  // paid turns whose dice the summary keeps
 const char* const kColors[] = {"RED", "GREEN", "WHITE", "BLUE", "PINK", "YELLOW"};
 
 struct Stop : std::runtime_error {
@@ -381,6 +382,14 @@ class Robot {
     const Board after = BoardOf(result, index);
     summary_.staked += total;
     summary_.paidBack += won + returned;
+    summary_.won += won;
+    summary_.lost += lost;
+    summary_.biggestWin = std::max(summary_.biggestWin, won - lost);
+    std::vector<std::string> dice;
+    for (const Json& die : result.at("dice")) dice.push_back(die.at("selectedType").get<std::string>());
+    for (const std::string& color : dice) ++summary_.diceShown[color];
+    summary_.lastThrows.push_back(std::move(dice));
+    if (summary_.lastThrows.size() > kLastThrows) summary_.lastThrows.pop_front();
     summary_.purseRefills += purseRefilled;
     summary_.potRefills += potRefilled;
     const bool win = result.at("win").get<bool>(), draw = result.at("draw").get<bool>();
@@ -439,6 +448,11 @@ Json AutoplaySummary::ToJson() const {
                {"pots", {{"before", potsBefore}, {"after", potsAfter}}},
                {"staked", staked},
                {"paidBack", paidBack},
+               {"won", won},
+               {"lost", lost},
+               {"biggestWin", biggestWin},
+               {"diceShown", diceShown},
+               {"lastThrows", lastThrows},
                {"booksBalanced", booksBalanced},
                {"wallSeconds", wallSeconds}};
   if (!firstImbalance.empty()) json["firstImbalance"] = firstImbalance;

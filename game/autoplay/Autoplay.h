@@ -10,6 +10,8 @@
 //   coins' change + pot's change = 0, apart from the refills of an empty purse and a dry pot;
 // a turn left before it was paid gives every stake back and leaves the pot as it was.
 #include <cstdint>
+#include <deque>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -28,6 +30,10 @@ struct AutoplaySummary {
   std::vector<long long> potsBefore, potsAfter;  // by board index
   long long staked = 0;    // every stake confirmed
   long long paidBack = 0;  // winnings plus returned stakes
+  long long won = 0, lost = 0;  // of the paid turns: prizeGiven and prizeTaken added up
+  long long biggestWin = 0;     // the largest won - lost of one turn
+  std::map<std::string, long long> diceShown;  // colour -> dice that showed it, over the paid turns
+  std::deque<std::vector<std::string>> lastThrows;  // the dice of the last 20 paid turns, oldest first
   bool booksBalanced = true;
   std::string firstImbalance;  // the first turn whose books did not balance, described
   std::string error;           // empty when every request was answered as expected

@@ -18,6 +18,7 @@ class OptionsController;
 class StoreController;
 class TutorialController;
 class LevelMenuController;
+class StatisticsController;
 class CameracController;
 class InputController;
 class MarketDataController;
@@ -43,6 +44,7 @@ class GameManager : public engine::MonoSingleton<GameManager> {
   StoreController* storetController = nullptr;
   TutorialController* tutorialController = nullptr;
   LevelMenuController* levelMenuController = nullptr;
+  StatisticsController* statisticsController = nullptr;
   CameracController* cameracController = nullptr;
   InputController* inputController = nullptr;
   MarketDataController* marketDataController = nullptr;

@@ -92,3 +92,45 @@ struct SaveDaily {
     return d;
   }
 };
+
+// Every throw the player has had paid (the "ThrowStatistics" file): how often each colour came
+// up over all dice, the coins staked, won and lost, the biggest win of a turn, and the last
+// throws as one digit (the ColorType value) per die, oldest first.
+struct SaveThrowStatistics {
+  std::int64_t red = 0, green = 0, white = 0, blue = 0, pink = 0, yellow = 0;
+  std::int64_t throws = 0;
+  std::int64_t staked = 0;
+  std::int64_t won = 0;   // winnings, without the stakes that came back
+  std::int64_t lost = 0;  // stakes of colours that came up on no die
+  std::int64_t biggestWin = 0;
+  std::string lastThrows;
+
+  bool operator==(const SaveThrowStatistics&) const = default;
+  // Counts, coins and throws only grow from 0; three dice a throw; digits of colours only.
+  std::string Implausible() const {
+    for (std::int64_t v : {red, green, white, blue, pink, yellow, throws, staked, won, lost, biggestWin})
+      if (v < 0) return "a negative figure (" + std::to_string(v) + ")";
+    // Bounded first so that the sum below cannot overflow.
+    if (throws > INT64_MAX / 18) return "more throws than a player can make (" + std::to_string(throws) + ")";
+    for (std::int64_t v : {red, green, white, blue, pink, yellow})
+      if (v > 3 * throws) return "a colour counted more often than there were dice";
+    if (red + green + white + blue + pink + yellow != 3 * throws)
+      return "colour counts that are not three dice for each of " + std::to_string(throws) + " throws";
+    if (biggestWin > won) return "a biggest win above all winnings";
+    if (lastThrows.size() % 3 != 0 || std::int64_t(lastThrows.size()) > 3 * throws ||
+        lastThrows.find_first_not_of("012345") != std::string::npos)
+      return "last throws that are not three colours each";
+    return {};
+  }
+  static const engine::data::RecordDescription<SaveThrowStatistics>& Description() {
+    using engine::data::Field;
+    using S = SaveThrowStatistics;
+    static const engine::data::RecordDescription<S> d{
+        "SaveThrowStatistics",
+        {Field("red", &S::red), Field("green", &S::green), Field("white", &S::white), Field("blue", &S::blue),
+         Field("pink", &S::pink), Field("yellow", &S::yellow), Field("throws", &S::throws),
+         Field("staked", &S::staked), Field("won", &S::won), Field("lost", &S::lost),
+         Field("biggestWin", &S::biggestWin), Field("lastThrows", &S::lastThrows)}};
+    return d;
+  }
+};

@@ -29,6 +29,7 @@ void SettingsController::Initialize() {
 void SettingsController::AddListener() {
   Listen(settingsView->btnMainMenu->onClick, &SettingsController::OnClickMainMenu);
   Listen(settingsView->btnTutorial->onClick, &SettingsController::OnClickTutorial);
+  Listen(settingsView->btnStatistics->onClick, &SettingsController::OnClickStatistics);
   Listen(settingsView->toggleBgm->onValueChanged, &SettingsController::OnToggleBGM);
   Listen(settingsView->toggleSfx->onValueChanged, &SettingsController::OnToggleSFX);
 }
@@ -42,6 +43,8 @@ void SettingsController::OnExit() {
 void SettingsController::OnClickMainMenu() { OnClickDefault(GameState::MainMenu, 0.2f); }
 
 void SettingsController::OnClickTutorial() { OnClickDefault(GameState::Tutorial, 0.2f); }
+
+void SettingsController::OnClickStatistics() { OnClickDefault(GameState::Statistics, 0.2f); }
 
 void SettingsController::OnToggleBGM(bool ison) {
   AudioManager::Instance().bgmon(ison);

@@ -13,6 +13,7 @@ class SettingsController : public BasicController {
 
   void OnClickMainMenu();
   void OnClickTutorial();
+  void OnClickStatistics();
   void OnToggleBGM(bool ison);
   void OnToggleSFX(bool ison);
   using BasicController::ShowNextMenu;

@@ -13,6 +13,7 @@ class SettingsView : public BasicView {
 
   engine::ui::Button* btnMainMenu = nullptr;
   engine::ui::Button* btnTutorial = nullptr;  // "HOW TO PLAY": nothing else leads to the tutorial
+  engine::ui::Button* btnStatistics = nullptr;
   engine::ui::Toggle* toggleSfx = nullptr;
   engine::ui::Toggle* toggleBgm = nullptr;
 };

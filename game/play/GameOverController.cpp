@@ -69,6 +69,7 @@ void GameOverController::AddListener() {
   Listen(view.btnMainMenu->onClick, &GameOverController::OnClickHome);
   Listen(view.btnShare->onClick, &GameOverController::OnClickShare);
   Listen(view.gameOverHistoryView->btnCloseButton->onClick, &GameOverController::OnClickHistory);
+  Listen(view.gameOverHistoryView->btnStatistics->onClick, &GameOverController::OnClickStatistics);
 }
 
 void GameOverController::Initialize() {
@@ -145,7 +146,8 @@ void GameOverController::ZeroTallies() {
 void GameOverController::OnExit() {
   BasicController::OnExit();
   gameOverView->Hide([this] { ShowNextMenu(); });
-  gameManager->betController->ResetAllBets();
+  // The statistics lead back here, to the same history: the book is still needed for it.
+  if (UIType != GameState::Statistics) gameManager->betController->ResetAllBets();
 }
 
 void GameOverController::OnClickPlay() { OnClickDefault(GameState::InGame, 0.2f); }
@@ -172,5 +174,7 @@ void GameOverController::OnClickPlayAgain() {
                              },
                              {});
 }
+
+void GameOverController::OnClickStatistics() { OnClickDefault(GameState::Statistics, 0.2f); }
 
 void GameOverController::OnClickHome() { OnClickDefault(GameState::MainMenu, 0.2f); }

@@ -33,6 +33,7 @@ class GameOverController : public BasicController {
   void OnClickPlayAgain();
   void OnClickHome();
   void OnClickShare() {}
+  void OnClickStatistics();
 
   GameOverView* gameOverView = nullptr;
 

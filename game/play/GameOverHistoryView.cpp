@@ -35,6 +35,7 @@ void GameOverHistoryView::SetTextColor(int index, engine::Color color, bool larg
 void GameOverHistoryView::ListControls(ControlList& controls) const {
   controls.Add("rectHistoryPanel", rectHistoryPanel)
       .Add("btnCloseButton", btnCloseButton)
+      .Add("btnStatistics", btnStatistics)
       .AddEach("imgDrawnColor", imgDrawnColor)
       .AddEach("imgColor", imgColor);
 }

@@ -26,6 +26,7 @@ class GameOverHistoryView : public engine::Component {
 
   engine::ui::RectTransform* rectHistoryPanel = nullptr;
   engine::ui::Button* btnCloseButton = nullptr;
+  engine::ui::Button* btnStatistics = nullptr;  // to the player's figures over every throw
   std::vector<engine::ui::Image*> imgDrawnColor;  // one per die
   std::vector<engine::ui::Image*> imgColor;       // one per colour, by ColorType value
 };

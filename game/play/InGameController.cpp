@@ -27,6 +27,7 @@
 #include "game/play/Cube.h"
 #include "game/play/CubeController.h"
 #include "game/play/InGameView.h"
+#include "game/play/StatisticsController.h"
 #include "game/play/InputController.h"
 #include "game/rewards/RewardedCoins.h"
 
@@ -440,6 +441,7 @@ engine::Routine InGameController::DelayResultCheck(float time) {
   GetPrize();
   GetPrizeTaken();
   CheckIfWinOrLose();
+  RecordThrow();
   UpdateMarketValue();
   UpdateCoinsAndPotMoney();
   StartRoutine(DelayGamoverScreen(kGameOverSeconds));
@@ -507,6 +509,16 @@ void InGameController::CheckIfWinOrLose() {
   PlayerController& player = *gameManager->playerController;
   player.win = player.prizeTaken < player.prizeGiven;
   player.draw = player.prizeGiven == player.prizeTaken;
+}
+
+void InGameController::RecordThrow() const {
+  StatisticsController* statistics = gameManager->statisticsController;
+  const std::vector<Cube*>& cubes = gameManager->cubeController->cubes;
+  ThrowStatistics::Throw dice{};
+  if (!statistics || cubes.size() != dice.size()) return;
+  for (std::size_t i = 0; i < dice.size(); ++i) dice[i] = cubes[i] ? cubes[i]->selectedType : ColorType::NONE;
+  const PlayerController& player = *gameManager->playerController;
+  statistics->RecordThrow(dice, player.totalBetAmount, player.prizeGiven, player.prizeTaken);
 }
 
 void InGameController::UpdateMarketValue() {

@@ -94,6 +94,8 @@ class InGameController : public BasicController {
   void GetPrize();
   void GetPrizeTaken();
   void CheckIfWinOrLose();
+  // The paid throw goes into the player's statistics, saved with the rest of the turn.
+  void RecordThrow() const;
   void UpdateMarketValue();
   void CheckPlayerCoin();
   void SaveStatus();

@@ -10,10 +10,6 @@
 #include "game/core/UIManager.h"
 #include "game/scenes/UiKit.h"
 
-namespace {
-constexpr int kStateCount = static_cast<int>(GameState::TapMenu) + 1;
-}  // namespace
-
 std::string PanelSlotName(GameState state) { return std::string(GameStateName(state)) + "Panel"; }
 
 engine::SceneObject* BuildScreenCanvas(engine::Scene& scene) {
@@ -37,7 +33,7 @@ engine::SceneObject* BuildCanvas(engine::Scene& scene) {
 
 void BuildPanelSlots(engine::SceneObject& canvas) {
   auto* uiManager = canvas.GetComponent<UIManager>();
-  for (int i = 0; i < kStateCount; ++i) {
+  for (int i = 0; i < kGameStateCount; ++i) {
     auto state = static_cast<GameState>(i);
     engine::SceneObject* panel = engine::ui::CreateUIObject(canvas.GetScene(), PanelSlotName(state), &canvas);
     UiKit::Stretch(*panel);

@@ -27,6 +27,7 @@ constexpr float kToken = 92;
 constexpr float kHistoryButtonRow = -350;  // below the centre
 constexpr float kButtonRow = -330;
 constexpr Vec2 kButton{400, 120};
+constexpr Vec2 kStatsButton{240, 100};  // in the history felt's top right corner
 // The result card's three buttons fit the half-open curtains' opening (980 UI units).
 constexpr Vec2 kCardButton{290, 120};
 constexpr float kCardButtonPitch = 310;
@@ -88,6 +89,9 @@ GameOverHistoryView* BuildHistory(SceneObject& panel) {
   history->btnCloseButton = UiKit::SpriteButton(body, "btnCloseButton", "txtCloseButton", "CONTINUE", kButton,
                                                 UiKit::ButtonStyle::Primary);
   UiKit::Place(history->btnCloseButton->GetObject(), {0.5f, 0.5f}, {230, kHistoryButtonRow});
+  history->btnStatistics =
+      UiKit::SpriteButton(body, "btnStatistics", "txtStatistics", "STATS", kStatsButton, UiKit::ButtonStyle::Wood);
+  UiKit::Place(history->btnStatistics->GetObject(), {1, 1}, {-72, -56});  // inside the felt's frame
   return history;
 }
 

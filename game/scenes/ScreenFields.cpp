@@ -7,6 +7,8 @@
 #include "game/menus/SettingsView.h"
 #include "game/online/LeaderBoardMenuController.h"
 #include "game/online/LeaderBoardMenuView.h"
+#include "game/play/StatisticsController.h"
+#include "game/play/StatisticsView.h"
 
 using Json = nlohmann::json;
 
@@ -36,4 +38,28 @@ Json LeaderBoardFields(const LeaderBoardMenuController& screen) {
           {"contentHeight", view.content->sizeDelta.y},
           {"tabsEnabled", view.btnAlipinClub->interactable},
           {"editing", view.btnDone->GetObject().ActiveSelf()}};
+}
+
+Json StatisticsFields(const StatisticsController& screen) {
+  const ThrowStatistics& figures = screen.statistics();
+  Json counts = Json::object();
+  for (ColorType color : kAllColors) counts[std::string(ColorTypeName(color))] = figures.Count(color);
+  Json last = Json::array();
+  for (const ThrowStatistics::Throw& dice : figures.LastThrows()) {
+    Json colors = Json::array();
+    for (ColorType color : dice) colors.push_back(std::string(ColorTypeName(color)));
+    last.push_back(colors);
+  }
+  const ThrowStatistics::Verdict verdict = figures.Judge();
+  return {{"throws", figures.throws()},
+          {"counts", counts},
+          {"p", verdict.enough ? Json(verdict.test.p) : Json()},
+          {"verdict", screen.statisticsView->txtVerdict->text},
+          {"staked", figures.staked()},
+          {"won", figures.won()},
+          {"lost", figures.lost()},
+          {"net", figures.ActualNet()},
+          {"expectedNet", figures.ExpectedNet()},
+          {"biggestWin", figures.biggestWin()},
+          {"lastThrows", last}};
 }

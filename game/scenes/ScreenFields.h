@@ -5,9 +5,14 @@
 
 class SettingsController;
 class LeaderBoardMenuController;
+class StatisticsController;
 
 // {"toggleBgm", "toggleSfx"}: the switches as shown.
 nlohmann::json SettingsFields(const SettingsController& screen);
 // {"tabIndex", "status" ("" when hidden), "rows": [{"TxtName", "TxtCoins"}] in list order,
 //  "contentHeight" (UI units), "tabsEnabled", "editing"}.
 nlohmann::json LeaderBoardFields(const LeaderBoardMenuController& screen);
+// The figures the statistics screen shows: {"throws", "counts": {colour: dice}, "p" (null below
+// the minimum), "verdict" (as shown), "staked", "won", "lost", "net", "expectedNet" (coins,
+// unrounded), "biggestWin", "lastThrows": [[three colours]] oldest first}.
+nlohmann::json StatisticsFields(const StatisticsController& screen);

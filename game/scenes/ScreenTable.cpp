@@ -14,6 +14,7 @@
 #include "game/play/GameOverController.h"
 #include "game/play/InGameController.h"
 #include "game/play/PauseController.h"
+#include "game/play/StatisticsController.h"
 #include "game/rewards/DailyRewardController.h"
 #include "game/rewards/RewardMenuController.h"
 #include "game/rewards/TapController.h"
@@ -31,6 +32,7 @@
 #include "game/scenes/TapMenuLayout.h"
 #include "game/scenes/ScreenFields.h"
 #include "game/scenes/SettingsLayout.h"
+#include "game/scenes/StatisticsLayout.h"
 #include "game/scenes/TutorialLayout.h"
 #include "game/scenes/RewardScreenFields.h"
 #include "game/scenes/RollMenuLayout.h"
@@ -84,6 +86,8 @@ const std::vector<ScreenRow>& ScreenTable() {
       Screen<OptionsController>(GameState::Option, BuildOptions, &GameManager::optionController),
       Screen<TutorialController>(GameState::Tutorial, BuildTutorial, &GameManager::tutorialController),
       Screen<LeaderBoardMenuController>(GameState::LeaderBoard, BuildLeaderBoard, nullptr, LeaderBoardFields),
+      Screen<StatisticsController>(GameState::Statistics, BuildStatistics, &GameManager::statisticsController,
+                                   StatisticsFields),
   };
   return rows;
 }

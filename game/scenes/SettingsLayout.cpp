@@ -6,8 +6,9 @@
 #include "game/scenes/UiKit.h"
 
 namespace {
-constexpr engine::Vec2 kCardSize{1000, 620};  // UI units
+constexpr engine::Vec2 kCardSize{1000, 770};  // UI units
 constexpr engine::Vec2 kToggleSize{200, 100};
+constexpr engine::Vec2 kCardButton{520, 124};
 constexpr float kRowInset = 90;  // from the card's sides
 
 // One switch with its picture and its name, `y` UI units above the card's centre.
@@ -34,10 +35,13 @@ SettingsController* BuildSettings(engine::SceneObject& panel) {
 
   engine::SceneObject& card = UiKit::Panel(panel, "settingsCard", kCardSize)->GetObject();
   UiKit::Place(card, {0.5f, 0.5f}, {0, -80});
-  view->toggleBgm = SwitchRow(card, "toggleBgm", "Icons/Music", "MUSIC", 170);
-  view->toggleSfx = SwitchRow(card, "toggleSfx", "Icons/Sound", "SOUND EFFECTS", 20);
+  view->toggleBgm = SwitchRow(card, "toggleBgm", "Icons/Music", "MUSIC", 245);
+  view->toggleSfx = SwitchRow(card, "toggleSfx", "Icons/Sound", "SOUND EFFECTS", 95);
+  view->btnStatistics =
+      UiKit::SpriteButton(card, "btnStatistics", "txtStatistics", "STATISTICS", kCardButton, UiKit::ButtonStyle::Wood);
+  UiKit::Place(view->btnStatistics->GetObject(), {0.5f, 0}, {0, 70 + kCardButton.y + 24});
   view->btnTutorial =
-      UiKit::SpriteButton(card, "btnTutorial", "txtTutorial", "HOW TO PLAY", {520, 124}, UiKit::ButtonStyle::Primary);
+      UiKit::SpriteButton(card, "btnTutorial", "txtTutorial", "HOW TO PLAY", kCardButton, UiKit::ButtonStyle::Primary);
   UiKit::Place(view->btnTutorial->GetObject(), {0.5f, 0}, {0, 70});
 
   return panel.AddComponent<SettingsController>();

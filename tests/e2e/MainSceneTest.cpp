@@ -46,7 +46,7 @@ TEST(MainScene, TheCanvasScalesWithTheScreenHeightAndHasOneHiddenRegisteredSlotP
   ASSERT_NE(uiManager, nullptr);
   EXPECT_EQ(UIManager::instance(), uiManager);
   EXPECT_EQ(game.Context().GetTime().TargetFrameRate(), 60);
-  ASSERT_EQ(uiManager->uiDictionary.size(), 14u);
+  ASSERT_EQ(uiManager->uiDictionary.size(), std::size_t(kGameStateCount));
   for (const auto& [state, panel] : uiManager->uiDictionary) {
     EXPECT_EQ(panel->Name(), PanelSlotName(state));
     EXPECT_EQ(panel->Parent(), canvas);

@@ -54,7 +54,7 @@ TEST(MenusScreenshot, TheSettingsAndTheHowToPlay) {
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(IsGreen(At(game, *settings, "toggleBgm", -70))) << "the music switch is on";
     EXPECT_TRUE(IsGreen(At(game, *settings, "btnTutorial", 200)));
-    for (const char* control : {"settingsCard", "btnMainMenu"}) EXPECT_TRUE(OnScreen(game, control)) << control;
+    for (const char* control : {"settingsCard", "btnMainMenu", "settingsCard/btnStatistics"}) EXPECT_TRUE(OnScreen(game, control)) << control;
 
     Go(game, "btnTutorial");
     Settle(game);
@@ -62,6 +62,24 @@ TEST(MenusScreenshot, TheSettingsAndTheHowToPlay) {
     ASSERT_NE(tutorial, nullptr);
     EXPECT_TRUE(IsRed(At(game, *tutorial, "swatchRED", -40)));
     for (const char* control : {"tutorialCard", "TutorialPanel/MainMenu"}) EXPECT_TRUE(OnScreen(game, control)) << control;
+  }
+}
+
+TEST(MenusScreenshot, TheStatisticsFromTheSettings) {
+  for (ScreenSize size : kShapes) {
+    SCOPED_TRACE(Name("", size));
+    HarnessOptions options;
+    options.welcomeBonusTaken = true;
+    GameHarness game(WindowedAt(size, options));
+    Settle(game);
+    Go(game, "Settings");
+    Go(game, "settingsCard/btnStatistics");
+    Settle(game);
+    engine::render::TexturePtr shot = Screenshot(game, Name("statistics", size));
+    ASSERT_NE(shot, nullptr);
+    EXPECT_TRUE(IsRed(At(game, *shot, "statisticsCard/imgColor0", -22))) << "beside the red token's heart";
+    for (const char* control : {"statisticsCard", "StatisticsPanel/btnBack", "txtNewest", "txtVerdict"})
+      EXPECT_TRUE(OnScreen(game, control)) << control;
   }
 }
 

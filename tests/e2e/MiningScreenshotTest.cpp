@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "MiningSteps.h"
 #include "ScreenshotSteps.h"
@@ -26,9 +27,22 @@ bool GoldNear(const engine::render::Texture& shot, engine::Vec2 point) {
   return gold >= 8;
 }
 
-void RunRealSeconds(GameHarness& game, double seconds) {
-  const double until = game.Context().GetTime().UnscaledNow() + seconds;
-  while (game.Context().GetTime().UnscaledNow() < until) game.Server().RunFrame();
+// Frames until every nugget is at least `distance` px from where it lay, or one has landed: a loaded
+// machine runs fewer frames per second, so a fixed wait may catch them still near the ground.
+void RunUntilAway(GameHarness& game, const std::vector<const Gold*>& flying, const std::vector<engine::Vec2>& from,
+                  float distance) {
+  auto away = [&] {
+    for (std::size_t i = 0; i < flying.size(); ++i)
+      if (!flying[i]->IsFlying() || glm::distance(OnScreen(*flying[i]), from[i]) <= distance) return false;
+    return true;
+  };
+  auto landed = [&] {
+    for (const Gold* nugget : flying)
+      if (!nugget->IsFlying()) return true;
+    return false;
+  };
+  const double until = game.Context().GetTime().UnscaledNow() + 10;
+  while (!away() && !landed() && game.Context().GetTime().UnscaledNow() < until) game.Server().RunFrame();
 }
 
 TEST(MiningScreenshot, NuggetsOnTheGroundInFlightAndTheSellPopup) {
@@ -56,10 +70,10 @@ TEST(MiningScreenshot, NuggetsOnTheGroundInFlightAndTheSellPopup) {
     const engine::Vec3 icon = Mining().GetGoldIconPosition();
     EXPECT_TRUE(GoldNear(*ground, {icon.x, icon.y})) << "the gold counter's icon";
 
-    const engine::Vec2 rest[] = {OnScreen(*nuggets[0]), OnScreen(*nuggets[2])};
+    const std::vector<engine::Vec2> rest = {OnScreen(*nuggets[0]), OnScreen(*nuggets[2])};
     nuggets[0]->Collect();
     nuggets[2]->Collect();
-    RunRealSeconds(game, 0.45);
+    RunUntilAway(game, {nuggets[0], nuggets[2]}, rest, 45);
     engine::render::TexturePtr flight = Screenshot(game, "mining-flight" + suffix);
     ASSERT_NE(flight, nullptr);
     for (int i : {0, 1}) {

@@ -352,12 +352,13 @@ struct TurnSaves {
   engine::files::FileWriter::Figures before;
 };
 
-// A refill's save joins the turn's: one transaction of the player and every board, so a crash
-// never keeps the coins of a turn without its pot.
+// A refill's save joins the turn's: one transaction of the player, every board and the throw
+// statistics, so a crash never keeps the coins of a turn without its pot, or its throw without
+// either.
 void ExpectOneTransaction(const engine::files::FileWriter::Figures& made) {
   EXPECT_EQ(made.handedOver, 1);
   EXPECT_EQ(made.transactions, 1);
-  EXPECT_EQ(made.files, 1 + static_cast<long long>(Boards().marketData.size()));
+  EXPECT_EQ(made.files, 2 + static_cast<long long>(Boards().marketData.size()));
 }
 
 TEST(Turn, LosingEveryCoinRefillsThePurseTo1000BeforeTheSave) {

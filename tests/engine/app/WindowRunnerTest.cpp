@@ -95,30 +95,6 @@ TEST_F(WindowRunnerTest, TheCanvasesAreDrawnOverWhatTheCamerasSee) {
   EXPECT_EQ(pixel(360, 135), (std::array<int, 3>{0, 0, 255})) << "the camera's clear colour";
 }
 
-// An upright window shows the game at 4:3 across its width, with black bars above and below.
-TEST(LetterboxTest, AWindowNarrowerThan4To3ShowsTheGameAt4To3BetweenBlackBars) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  Context ctx;
-  std::string error;
-  WindowOptions options;
-  options.size = {240, 400};
-  auto runner = WindowRunner::Open(ctx, options, error);
-  ASSERT_NE(runner, nullptr) << error;
-  EXPECT_EQ(ctx.GetScreen().width, 240);
-  EXPECT_EQ(ctx.GetScreen().height, 180);
-  EXPECT_EQ(ctx.GetScreen().originY, 110);
-  BuildBlueCameraAndRedLeftHalf(ctx.CreateEmptyScene());
-  runner->Step();
-  render::TexturePtr frame = ctx.Find<render::Renderer>()->Capture();
-  ASSERT_NE(frame, nullptr);
-  ASSERT_EQ(frame->Height(), 400) << "the whole window";
-  auto pixel = [&](int x, int y) { return PixelFromTop(*frame, x, y); };
-  for (int y : {5, 105, 294, 395}) EXPECT_EQ(pixel(180, y), (std::array<int, 3>{0, 0, 0})) << "a bar at " << y;
-  EXPECT_EQ(pixel(180, 200), (std::array<int, 3>{0, 0, 255})) << "the camera, between the bars";
-  EXPECT_EQ(pixel(60, 115), (std::array<int, 3>{255, 0, 0})) << "the canvas, top of the game's area";
-  EXPECT_EQ(pixel(60, 285), (std::array<int, 3>{255, 0, 0})) << "and its bottom";
-}
-
 TEST_F(WindowRunnerTest, AnIdleWindowDrawsNothingUntilWhatIsOnScreenChanges) {
   Scene& scene = *ctx.ActiveScene();
   scene.CreateObject("Camera")->AddComponent<render::Camera>();
@@ -149,6 +125,30 @@ TEST_F(WindowRunnerTest, AnIdleWindowDrawsNothingUntilWhatIsOnScreenChanges) {
   runner->Step();
   EXPECT_TRUE(renderer.Drew()) << "the window lost its contents";
   EXPECT_EQ(ctx.GetTime().FrameCount(), frames + 4) << "the game runs every frame, drawn or not";
+}
+
+// An upright window shows the game at 4:3 across its width, with black bars above and below.
+TEST(LetterboxTest, AWindowNarrowerThan4To3ShowsTheGameAt4To3BetweenBlackBars) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Context ctx;
+  std::string error;
+  WindowOptions options;
+  options.size = {240, 400};
+  auto runner = WindowRunner::Open(ctx, options, error);
+  ASSERT_NE(runner, nullptr) << error;
+  EXPECT_EQ(ctx.GetScreen().width, 240);
+  EXPECT_EQ(ctx.GetScreen().height, 180);
+  EXPECT_EQ(ctx.GetScreen().originY, 110);
+  BuildBlueCameraAndRedLeftHalf(ctx.CreateEmptyScene());
+  runner->Step();
+  render::TexturePtr frame = ctx.Find<render::Renderer>()->Capture();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_EQ(frame->Height(), 400) << "the whole window";
+  auto pixel = [&](int x, int y) { return PixelFromTop(*frame, x, y); };
+  for (int y : {5, 105, 294, 395}) EXPECT_EQ(pixel(180, y), (std::array<int, 3>{0, 0, 0})) << "a bar at " << y;
+  EXPECT_EQ(pixel(180, 200), (std::array<int, 3>{0, 0, 255})) << "the camera, between the bars";
+  EXPECT_EQ(pixel(60, 115), (std::array<int, 3>{255, 0, 0})) << "the canvas, top of the game's area";
+  EXPECT_EQ(pixel(60, 285), (std::array<int, 3>{255, 0, 0})) << "and its bottom";
 }
 
 TEST_F(WindowRunnerTest, FocusAndCloseReachTheContextAndEveryEventTheInputHandler) {

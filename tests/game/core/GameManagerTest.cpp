@@ -55,6 +55,7 @@ TEST_F(GameManagerFixture, EachStateHasItsEntryEffects) {
       {GameState::LevelMenu, 1, true},   {GameState::Tutorial, 0.5f, false}, {GameState::DailyReward, 0.5f, false},
       {GameState::Settings, 0.5f, false}, {GameState::Reward, 0.5f, false}, {GameState::Roll, 0.5f, false},
       {GameState::LeaderBoard, 0.5f, false}, {GameState::TapMenu, 0.5f, false},
+      {GameState::Statistics, 0.5f, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(GameStateName(c.state)));
@@ -70,7 +71,7 @@ TEST_F(GameManagerFixture, EachStateHasItsEntryEffects) {
 TEST_F(GameManagerFixture, AfterPauseOnlyTheFourPlayingStatesStartTheClockAgain) {
   const GameState others[] = {GameState::Store,    GameState::Option,      GameState::Tutorial, GameState::DailyReward,
                               GameState::Settings, GameState::Reward,      GameState::Roll,     GameState::LeaderBoard,
-                              GameState::TapMenu,  GameState::Pause};
+                              GameState::TapMenu,  GameState::Statistics, GameState::Pause};
   gameManager->SetGameState(GameState::Pause);
   for (GameState state : others) {
     gameManager->SetGameState(state);
