@@ -24,7 +24,7 @@ using Style = UiKit::ButtonStyle;
 
 constexpr float kMargin = 36;            // UI units from the screen's edges
 constexpr Vec2 kBadge{420, 116};         // the coins and the pot at the top, apart at 4:3
-constexpr float kTapHand = 110;          // UI units: short enough to stay off the row above's names
+constexpr float kTapHand = 110;          // UI units: short enough to stay off the row below's names
 constexpr float kIconDiameter = 124;
 constexpr Vec2 kPullSlider{380, 56};
 // The board stands on the same 200 UI units above the screen's bottom at every width (the camera
@@ -196,11 +196,10 @@ void BuildHints(SceneObject& panel, InGameView& view) {
     label->GetObject().SetActive(false);
     view.txtBoardCoins[std::size_t(i)] = label;
   }
-  // The hand reaches down to the colour from above, so it lies over the glyph and never over the
-  // name printed along the square's near edge, where a hand hanging from the fingertip would lie.
+  // The fingertip at the top of the hand points at the colour: the hand hangs over the glyph and
+  // the square's lower part, below the name printed across the square's top.
   engine::ui::Image* hand = MenuKit::Picture(panel, "tapIcon", "Icons/Hand", {kTapHand, kTapHand});
   UiKit::Place(hand->GetObject(), {0.5f, 0.5f}, {0, 0}).pivot = {0.4f, 1};
-  hand->GetTransform().SetLocalEulerAngles({0, 0, 180});
   hand->GetObject().SetActive(false);
   view.tapIcon = hand->GetRectTransform();
 }
