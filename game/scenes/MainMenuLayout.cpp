@@ -78,6 +78,7 @@ MainMenuController* BuildMainMenu(engine::SceneObject& panel) {
   auto* view = panel.AddComponent<MainMenuView>();
   BuildCentre(panel, *view);
   BuildSides(panel, *view);
-  MenuKit::CoinBalance(panel, {1, 0}, {-36, 80});  // the heading takes the top at 4:3, the trim the foot
+  // Under the heading, between the curtains at every width (the columns are too narrow at 4:3).
+  MenuKit::CoinBalance(panel, {0.5f, 1}, {0, -226});
   return panel.AddComponent<MainMenuController>();
 }
