@@ -7,6 +7,7 @@
 #include "GameHarness.h"
 #include "game/core/Utils.h"
 #include "MenuSteps.h"
+#include "ScratchDirectory.h"
 #include "engine/audio/AudioSource.h"
 #include "game/core/AudioManager.h"
 #include "game/menus/MainMenuController.h"
@@ -122,8 +123,8 @@ TEST(Settings, FiveVisitsLeaveOneSubscriptionPerControl) {
 }
 
 TEST(Settings, LeavingSavesTheRecordEvenUnchangedAndTheSwitchesSurviveARestart) {
-  const std::string folder = (std::filesystem::temp_directory_path() / "quorvella-settings-restart").string();
-  std::filesystem::remove_all(folder);
+  const ScratchDirectory scratch("quorvella-settings-restart");
+  const std::string folder = scratch.Path().string();
   HarnessOptions options = Quiet();
   options.dataDirectory = folder;
   const std::filesystem::path record = folder + "/data/Data/PlayerData.dat";
@@ -151,7 +152,6 @@ TEST(Settings, LeavingSavesTheRecordEvenUnchangedAndTheSwitchesSurviveARestart) 
     Go(game, "Settings");
     EXPECT_EQ(Switches(game), (Json{{"toggleBgm", false}, {"toggleSfx", false}}));
   }
-  std::filesystem::remove_all(folder);
 }
 
 TEST(Tutorial, HowToPlayOpensItAndItsBackButtonLeadsToTheMainMenuWithOneClick) {
