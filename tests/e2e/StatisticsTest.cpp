@@ -13,6 +13,7 @@
 #include "MenuSteps.h"
 #include "ScratchDirectory.h"
 #include "TurnSteps.h"
+#include "game/play/InGameController.h"
 #include "game/autoplay/Autoplay.h"
 #include "game/core/NumberFormat.h"
 
@@ -116,8 +117,10 @@ TEST(Statistics, TheNextPaidTurnShowsOnTheScreenFromTheSettings) {
   Json paid = WaitForResult(game);
   ASSERT_EQ(paid["popup"]["shown"], false) << "the seed gives a readable throw";
   const std::vector<std::string> dice = DiceColors(paid);
-  StepUntil(game, [](const Json& s) { return s["screen"] == "GameOver"; });
-  game.Step(1.5);
+  const Json result = StepUntil(game, [](const Json& s) { return s["screen"] == "GameOver"; },
+                                InGameController::kGameOverSeconds + 1);
+  ASSERT_EQ(result["screen"], "GameOver");
+  game.Step(kTransition);
   Go(game, "btnCloseButton");
   Go(game, "GameOverPanel/MainMenu");
   Go(game, "Settings");
