@@ -7,6 +7,31 @@
 namespace engine::ui {
 namespace {
 Vec2 LocalXY(const Transform& t) { return {t.LocalPosition().x, t.LocalPosition().y}; }
+
+void CornersUnder(const Mat4& m, const Rect& r, Vec2 (&corners)[4]) {
+  const Vec2 local[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
+  for (int i = 0; i < 4; ++i) {
+    Vec4 w = m * Vec4(local[i], 0, 1);
+    corners[i] = {w.x, w.y};
+  }
+}
+
+Rect BoundingBox(const Vec2 (&c)[4]) {
+  Vec2 lo = c[0], hi = c[0];
+  for (const Vec2& p : c) {
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+// Only the plane z = 0 of the rectangle matters: invert the 2D part of the mapping.
+Vec2 LocalUnder(const Mat4& m, Vec2 screen) {
+  glm::mat2 a{Vec2(m[0]), Vec2(m[1])};
+  float det = glm::determinant(a);
+  if (det == 0) return {0, 0};
+  return glm::inverse(a) * (screen - Vec2(m[3]));
+}
 }  // namespace
 
 RectTransform* RectTransform::ParentRect() const {
@@ -87,24 +112,13 @@ void RectTransform::SetPointAnchors(Vec2 anchor, Vec2 size) {
 }
 
 void RectTransform::GetWorldCorners(Vec2 (&corners)[4]) const {
-  Rect r = LocalRect();
-  Mat4 m = GetTransform().LocalToWorldMatrix();
-  const Vec2 local[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
-  for (int i = 0; i < 4; ++i) {
-    Vec4 w = m * Vec4(local[i], 0, 1);
-    corners[i] = {w.x, w.y};
-  }
+  CornersUnder(GetTransform().LocalToWorldMatrix(), LocalRect(), corners);
 }
 
 Rect RectTransform::ScreenBounds() const {
   Vec2 c[4];
   GetWorldCorners(c);
-  Vec2 lo = c[0], hi = c[0];
-  for (const Vec2& p : c) {
-    lo = glm::min(lo, p);
-    hi = glm::max(hi, p);
-  }
-  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  return BoundingBox(c);
 }
 
 Vec2 RectTransform::ScreenCenter() const {
@@ -114,19 +128,19 @@ Vec2 RectTransform::ScreenCenter() const {
 }
 
 Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
-  Mat4 m = GetTransform().LocalToWorldMatrix();
-  // Only the plane z = 0 of the rectangle matters: invert the 2D part of the mapping.
-  glm::mat2 a{Vec2(m[0]), Vec2(m[1])};
-  float det = glm::determinant(a);
-  if (det == 0) return {0, 0};
-  return glm::inverse(a) * (screen - Vec2(m[3]));
+  return LocalUnder(GetTransform().LocalToWorldMatrix(), screen);
 }
 
 bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
+  // One walk up the hierarchy for the matrix and one for the size: touches test every graphic.
+  const Mat4 m = GetTransform().LocalToWorldMatrix();
+  const Rect r = LocalRect();
+  Vec2 c[4];
+  CornersUnder(m, r, c);
   // A rectangle scaled to nothing covers nothing.
-  Rect b = ScreenBounds();
+  Rect b = BoundingBox(c);
   if (b.width <= 0 || b.height <= 0) return false;
-  return LocalRect().Contains(ScreenToLocal(screen));
+  return r.Contains(LocalUnder(m, screen));
 }
 
 }  // namespace engine::ui

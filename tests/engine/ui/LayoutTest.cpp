@@ -55,6 +55,10 @@ TEST(RectTransformTest, TurnedAndScaledRectanglesTurnAboutThePivot) {
   ExpectRect(rect->ScreenBounds(), {100, 50, 100, 200});
   EXPECT_TRUE(rect->ContainsScreenPoint({150, 240}));
   EXPECT_FALSE(rect->ContainsScreenPoint({240, 150}));
+  // Squashed flat it covers nothing, not even its pivot.
+  rect->GetTransform().SetLocalScale({2, 0, 1});
+  ui.Frame();
+  EXPECT_FALSE(rect->ContainsScreenPoint({150, 150}));
 }
 
 TEST(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
