@@ -20,7 +20,11 @@ Mat4 Transform::LocalMatrix() const {
 }
 
 Mat4 Transform::LocalToWorldMatrix() const {
-  return parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+  if (world_.matrixAt != changes_) {
+    world_.matrix = parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    world_.matrixAt = changes_;
+  }
+  return world_.matrix;
 }
 
 Mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
@@ -35,7 +39,13 @@ void Transform::SetPosition(Vec3 world) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
-Quat Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+Quat Transform::Rotation() const {
+  if (world_.rotationAt != changes_) {
+    world_.rotation = parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+    world_.rotationAt = changes_;
+  }
+  return world_.rotation;
+}
 
 void Transform::SetRotation(Quat world) {
   SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * world : world);
@@ -46,7 +56,13 @@ void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
   SetRotation(rotation);
 }
 
-Vec3 Transform::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
+Vec3 Transform::LossyScale() const {
+  if (world_.scaleAt != changes_) {
+    world_.scale = parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+    world_.scaleAt = changes_;
+  }
+  return world_.scale;
+}
 
 void Transform::Detach() {
   if (!parent_) return;
