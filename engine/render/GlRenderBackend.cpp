@@ -132,12 +132,10 @@ void SetScissor(const Rect& r, int originY) {
             static_cast<GLsizei>(std::max(0.0f, std::ceil(r.height))));
 }
 
-void Premultiply(const std::vector<std::uint8_t>& rgba, std::vector<std::uint8_t>& out) {
-  out.resize(rgba.size());
+void Premultiply(std::vector<std::uint8_t>& rgba) {
   for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
     unsigned a = rgba[i + 3];
-    for (int c = 0; c < 3; ++c) out[i + c] = static_cast<std::uint8_t>((rgba[i + c] * a + 127) / 255);
-    out[i + 3] = static_cast<std::uint8_t>(a);
+    for (int c = 0; c < 3; ++c) rgba[i + c] = static_cast<std::uint8_t>((rgba[i + c] * a + 127) / 255);
   }
 }
 
@@ -176,9 +174,9 @@ void UploadCoverage(const Texture& texture) {
 
 // Images may be drawn smaller than they are: every level down to 1 x 1, halved here, which on a
 // software rasteriser costs a fraction of the driver's own mipmap pass.
-void UploadMipmapped(const Texture& texture) {
-  std::vector<std::uint8_t> level, next;
-  Premultiply(texture.Pixels(), level);
+void UploadMipmapped(Texture& texture) {
+  std::vector<std::uint8_t> level = texture.TakePixels(), next;
+  Premultiply(level);
   int width = texture.Width(), height = texture.Height();
   for (GLint n = 0;; ++n) {
     glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
@@ -221,6 +219,8 @@ struct GlRenderBackend::Impl {
   void Init();
   void Release();
   void Sweep();
+  // Images drawn for the first time in the frame are decoded side by side before any is uploaded.
+  void DecodeNew(const RenderFrame& frame);
   GLuint TextureName(const TexturePtr& texture);
   GLuint MeshArray(const MeshPtr& mesh);
   void Upload(Texture& texture, GLuint name);
@@ -304,6 +304,20 @@ void GlRenderBackend::Impl::Upload(Texture& texture, GLuint name) {
   texture.backendVersion = texture.Version();
   // The driver keeps its own copy; an image file can give the pixels again if asked.
   texture.ReleasePixels();
+}
+
+void GlRenderBackend::Impl::DecodeNew(const RenderFrame& frame) {
+  std::vector<const Texture*> fresh;
+  auto note = [&](const TexturePtr& t) {
+    if (!t || t->PixelsLoaded() || t->backendVersion == t->Version()) return;
+    if (std::find(fresh.begin(), fresh.end(), t.get()) == fresh.end()) fresh.push_back(t.get());
+  };
+  for (const CameraPass& pass : frame.passes)
+    for (const MeshDraw& draw : pass.draws) note(draw.texture);
+  for (const DrawList2D* list : frame.ui)
+    for (const DrawItem2D& item : list->items)
+      if (item.kind == DrawItem2D::Kind::Quad) note(item.quad.texture);
+  if (fresh.size() > 1) LoadPixels(fresh);
 }
 
 GLuint GlRenderBackend::Impl::TextureName(const TexturePtr& texture) {
@@ -465,6 +479,7 @@ GlRenderBackend::~GlRenderBackend() { impl_->Release(); }
 void GlRenderBackend::Draw(const RenderFrame& frame) {
   Impl& m = *impl_;
   m.Sweep();
+  m.DecodeNew(frame);
   m.width = frame.width;
   m.height = frame.height;
   m.originY = frame.originY;

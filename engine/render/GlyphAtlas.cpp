@@ -7,15 +7,17 @@ namespace engine::render {
 namespace {
 constexpr int kPadding = 1;  // empty pixels around each glyph so filtering never bleeds
 
-// Room for about a hundred glyphs of the size.
-int PageSideFor(int pixelSize) {
-  auto side = std::bit_ceil(static_cast<unsigned>(std::max(1, pixelSize) * 8));
-  return std::clamp(static_cast<int>(side), 128, 2048);
+constexpr int kLargestPage = 2048;
+
+// Room for a couple of dozen glyphs of the size: most texts use few letters.
+int FirstPageSideFor(int pixelSize) {
+  auto side = std::bit_ceil(static_cast<unsigned>(std::max(1, pixelSize) * 4));
+  return std::clamp(static_cast<int>(side), 64, kLargestPage);
 }
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(FontPtr font, int pixelSize)
-    : font_(std::move(font)), pixelSize_(std::max(1, pixelSize)), pageSide_(PageSideFor(pixelSize_)) {}
+    : font_(std::move(font)), pixelSize_(std::max(1, pixelSize)), pageSide_(FirstPageSideFor(pixelSize_)) {}
 
 float GlyphAtlas::Advance(char32_t codepoint) {
   auto it = advances_.find(codepoint);
@@ -48,6 +50,7 @@ float GlyphAtlas::Kerning(char32_t left, char32_t right) {
 }
 
 void GlyphAtlas::NewPage(int minimumSide) {
+  if (!pages_.empty()) pageSide_ = std::min(pageSide_ * 2, kLargestPage);
   int side = std::max(pageSide_, static_cast<int>(std::bit_ceil(static_cast<unsigned>(minimumSide))));
   std::vector<std::uint8_t> coverage(static_cast<std::size_t>(side) * side, 0);
   pages_.push_back(std::make_shared<Texture>(side, side, PixelFormat::Coverage8, std::move(coverage), "glyphs"));

@@ -1,7 +1,8 @@
 #pragma once
 // The glyphs of one font at one pixel size, rasterised when first drawn into coverage pages
 // (white at that alpha); measuring text only reads advances. Pages never move their glyphs; a
-// full page is followed by a new one.
+// full page is followed by a new one of twice its side (small at first: most texts use few
+// letters).
 #include <cstdint>
 #include <unordered_map>
 #include <vector>

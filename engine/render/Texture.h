@@ -34,6 +34,9 @@ class Texture {
   bool PixelsLoaded() const { return loaded_; }
   // Frees the pixels when they can be read from the file again; the version stays.
   void ReleasePixels();
+  // The pixels to change at will: moved out (and so released) when the file can give them
+  // again, else a copy.
+  std::vector<std::uint8_t> TakePixels();
 
   // Backend bookkeeping (the OpenGL texture name, for instance).
   std::uint32_t backendId = 0;
@@ -51,5 +54,8 @@ class Texture {
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
+
+// Reads the pixels of these textures side by side, one thread per few of them.
+void LoadPixels(const std::vector<const Texture*>& textures);
 
 }  // namespace engine::render
