@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/table/AllocationCounter.h"
+#include "bench/AllocationCounter.h"
 #include "bench/table/Child.h"
 #include "engine/app/HeadlessServices.h"
 #include "engine/core/Context.h"

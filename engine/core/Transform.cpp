@@ -6,11 +6,11 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/SiblingOrder.h"
+#include "engine/core/HierarchyChanges.h"
 
 namespace engine {
 namespace {
-thread_local std::uint64_t gSiblingOrderChanges = 0;
+thread_local std::uint64_t gHierarchyChanges = 0;
 }  // namespace
 
 Mat4 Transform::LocalMatrix() const {
@@ -20,7 +20,11 @@ Mat4 Transform::LocalMatrix() const {
 }
 
 Mat4 Transform::LocalToWorldMatrix() const {
-  return parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+  if (world_.matrixAt != changes_) {
+    world_.matrix = parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    world_.matrixAt = changes_;
+  }
+  return world_.matrix;
 }
 
 Mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
@@ -35,7 +39,13 @@ void Transform::SetPosition(Vec3 world) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
-Quat Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+Quat Transform::Rotation() const {
+  if (world_.rotationAt != changes_) {
+    world_.rotation = parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+    world_.rotationAt = changes_;
+  }
+  return world_.rotation;
+}
 
 void Transform::SetRotation(Quat world) {
   SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * world : world);
@@ -46,7 +56,13 @@ void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
   SetRotation(rotation);
 }
 
-Vec3 Transform::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
+Vec3 Transform::LossyScale() const {
+  if (world_.scaleAt != changes_) {
+    world_.scale = parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+    world_.scaleAt = changes_;
+  }
+  return world_.scale;
+}
 
 void Transform::Detach() {
   if (!parent_) return;
@@ -54,6 +70,7 @@ void Transform::Detach() {
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
   ++changes_;
+  ++gHierarchyChanges;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -66,6 +83,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Detach();
   parent_ = parent;
   ++changes_;
+  ++gHierarchyChanges;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
     SetPosition(position);
@@ -78,10 +96,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   owner_.RefreshActiveInHierarchy();
 }
 
-std::uint64_t SiblingOrderChanges() { return gSiblingOrderChanges; }
+std::uint64_t HierarchyChanges() { return gHierarchyChanges; }
 
 void Transform::SetAsFirstSibling() {
-  ++gSiblingOrderChanges;
+  ++gHierarchyChanges;
   if (!parent_) {
     owner_.GetScene().MoveRoot(owner_, true);
     return;
@@ -92,7 +110,7 @@ void Transform::SetAsFirstSibling() {
 }
 
 void Transform::SetAsLastSibling() {
-  ++gSiblingOrderChanges;
+  ++gHierarchyChanges;
   if (!parent_) {
     owner_.GetScene().MoveRoot(owner_, false);
     return;

@@ -78,6 +78,20 @@ class Transform {
   }
 
   static inline thread_local std::uint64_t changes_ = 0;
+  static constexpr std::uint64_t kNotComputed = ~std::uint64_t{0};
+
+  // World values as last computed, valid while changes_ still has the value noted beside them:
+  // readers of poses that did not move (the physics before each step and ray) recompute nothing.
+  // Computed the same way as without the cache, so the values are the same bit for bit.
+  struct WorldCache {
+    Mat4 matrix{1.0f};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1, 1, 1};
+    std::uint64_t matrixAt = kNotComputed;
+    std::uint64_t rotationAt = kNotComputed;
+    std::uint64_t scaleAt = kNotComputed;
+  };
+  mutable WorldCache world_;
 
   SceneObject& owner_;
   Vec3 localPosition_{0, 0, 0};

@@ -16,6 +16,16 @@ std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
 
 }  // namespace
 
+ContactTracker::ContactTracker() {
+  for (auto* keys : {&touching_, &next_, &begunKeys_}) keys->reserve(kPairsReserved);
+  begun_.reserve(kPairsReserved);
+  begunFirst_.reserve(kPairsReserved);
+  begunContacts_.reserve(kPairsReserved * MANIFOLD_CACHE_SIZE);
+  // A manifold's points belong to at most as many pairs of colliders as it has points.
+  parts_.resize(MANIFOLD_CACHE_SIZE);
+  for (Part& part : parts_) part.contacts.reserve(MANIFOLD_CACHE_SIZE);
+}
+
 // The parts keep their buffers from step to step, so that a steady contact allocates nothing.
 void ContactTracker::SplitByColliders(const btPersistentManifold& manifold) {
   const Body& bodyA = Body::Of(*manifold.getBody0());

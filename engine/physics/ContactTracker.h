@@ -19,6 +19,12 @@ namespace engine::physics {
 class ContactTracker {
  public:
   static constexpr float kTouchDistance = 0.005f;  // metres
+  // Pairs in touch that fit before a buffer grows: a table of dice, its walls and holder.
+  static constexpr std::size_t kPairsReserved = 64;
+
+  // The buffers start with room for a busy table, so that even the first steps of a throw
+  // allocate nothing.
+  ContactTracker();
 
   // Valid until the end of the frame (components are destroyed there), alive or not.
   struct Begin {

@@ -75,6 +75,37 @@ class RayCollector : public btCollisionWorld::RayResultCallback {
   std::vector<RayHit>& hits_;
 };
 
+// What Bullet's rayTest does, over this world's bodies instead of the whole broadphase tree: a
+// ray's mask usually names a layer or two of a few bodies, and the short rays of the dice ran
+// through every box of the scene. The same bodies are tested against the same boxes (each
+// body's broadphase box, inside the tree's padded one), so the hits are the same.
+void TestRay(const std::vector<std::unique_ptr<Body>>& bodies, LayerMask mask, const btVector3& from,
+             const btVector3& to, btCollisionWorld::RayResultCallback& callback) {
+  btTransform fromPose = btTransform::getIdentity();
+  fromPose.setOrigin(from);
+  btTransform toPose = btTransform::getIdentity();
+  toPose.setOrigin(to);
+  const btVector3 direction = (to - from).normalized();
+  btVector3 inverse;
+  unsigned int signs[3];
+  for (int i = 0; i < 3; ++i) {
+    inverse[i] = direction[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[i];
+    signs[i] = inverse[i] < btScalar(0);
+  }
+  const btScalar length = direction.dot(to - from);
+  for (const auto& body : bodies) {
+    if (!(LayerBit(body->Layer()) & mask)) continue;
+    btRigidBody& object = body->Bullet();
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy || !callback.needsCollision(proxy)) continue;
+    const btVector3 bounds[2] = {proxy->m_aabbMin, proxy->m_aabbMax};
+    btScalar enter = 0;
+    if (!btRayAabb2(from, inverse, signs, bounds, enter, 0, length)) continue;
+    btCollisionWorld::rayTestSingle(fromPose, toPose, &object, object.getCollisionShape(), object.getWorldTransform(),
+                                    callback);
+  }
+}
+
 // Wakes every body whose box overlaps the one tested.
 class Waker : public btBroadphaseAabbCallback {
  public:
@@ -113,6 +144,9 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : SceneSystem(scene) {
   // Bullet keeps the time to fall asleep in one process-wide variable; every world sets the same.
   gDeactivationTime = Rigidbody::kDeactivationSeconds;
   bullet_ = std::make_unique<Bullet>(collidesWith_, solverIterations_);
+  // Room from the start, so that the first contacts of a throw allocate nothing either.
+  collision_.contacts.reserve(MANIFOLD_CACHE_SIZE);
+  receivers_.reserve(kReceiversReserved);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -177,12 +211,7 @@ void PhysicsWorld::RebuildChanged() {
 }
 
 void PhysicsWorld::SyncForQuery() {
-  if (anyChanged_ || Transform::Changes() != syncedChanges_) {
-    Sync();
-    return;
-  }
-  for (auto& body : bodies_)
-    if (body->RefreshLayer()) Readd(*body);
+  if (anyChanged_ || Transform::Changes() != syncedChanges_ || SceneObject::LayerChanges() != syncedLayers_) Sync();
 }
 
 void PhysicsWorld::Sync() {
@@ -195,6 +224,7 @@ void PhysicsWorld::Sync() {
     if (auto swept = body->PullPose()) WakeInside(*swept);
   }
   syncedChanges_ = Transform::Changes();
+  syncedLayers_ = SceneObject::LayerChanges();
 }
 
 void PhysicsWorld::FixedStep(float seconds) {
@@ -202,6 +232,8 @@ void PhysicsWorld::FixedStep(float seconds) {
   for (auto& body : bodies_) body->BeginStep();
   bullet_->world.stepSimulation(seconds, 0);
   for (auto& body : bodies_) body->PushPose();
+  // The poses just written are the bodies' own: a ray before anything else moves needs no sync.
+  syncedChanges_ = Transform::Changes();
   Deliver(contacts_.Update(bullet_->dispatcher));
 }
 
@@ -240,7 +272,7 @@ const std::vector<RaycastHit>& PhysicsWorld::Cast(Vec3 origin, Vec3 direction, f
   btVector3 to = ToBullet(origin + unit * length);
   auto& found = bullet_->rayHits;
   RayCollector collector(layerMask, all, found);
-  bullet_->world.rayTest(from, to, collector);
+  TestRay(bodies_, layerMask, from, to, collector);
   // stable_sort takes a buffer from the heap even for one hit: a nearest-hit ray has at most one.
   if (found.size() > 1)
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.fraction < b.fraction; });

@@ -86,6 +86,7 @@ class PhysicsWorld : public SceneSystem {
 
  private:
   struct Bullet;
+  static constexpr std::size_t kReceiversReserved = 16;  // components of an object told of a contact
   struct Record {
     Ref<SceneObject> object;
     bool changed = true;
@@ -115,6 +116,7 @@ class PhysicsWorld : public SceneSystem {
   std::uint32_t nextSerial_ = 0;
   bool anyChanged_ = false;
   std::uint64_t syncedChanges_ = 0;  // Transform::Changes() when the bodies last took their poses
+  std::uint64_t syncedLayers_ = 0;   // SceneObject::LayerChanges() when they last took their layers
   int solverIterations_ = 10;
 };
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/physics/CylinderCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -196,6 +198,44 @@ TEST_F(RaycastTest, ScaleAndRotationOfTheObjectShapeTheCollider) {
   slab->GetTransform().SetEulerAngles({0, 0, 90});  // now 0.5 wide and 4 tall
   EXPECT_FALSE(world.Raycast({1.8f, 10, 0}, {0, -1, 0}, 20));
   EXPECT_NEAR(world.Raycast({0, 10, 0}, {0, -1, 0})->distance, 3, 1e-4f);
+}
+
+// Rays from every side and slant at balls the steps are moving: each meets its ball where the
+// last step left it, and only through the ball's own layer.
+TEST(RaycastMovingBodies, MeetBodiesWhereTheLastStepLeftThem) {
+  Context context;
+  Scene& scene = context.CreateEmptyScene();
+  PhysicsWorld& world = scene.System<PhysicsWorld>();
+  constexpr float kRadius = 0.5f;
+  std::vector<Transform*> balls;
+  for (int i = 0; i < 3; ++i) {
+    SceneObject* ball = scene.CreateObject("Ball" + std::to_string(i));
+    ball->SetLayer(kNear + i);
+    ball->GetTransform().SetPosition({4.0f * float(i), 10, 0});
+    ball->AddComponent<SphereCollider>()->SetRadius(kRadius);
+    ball->AddComponent<Rigidbody>();
+    balls.push_back(&ball->GetTransform());
+  }
+  const Vec3 directions[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}, {1, 0, 1}, {-1, 0, -1}, {0, -1, 0}, {0, 1, 0}};
+  for (int frame = 0; frame < 60; ++frame) {
+    context.Frame(kFrame);
+    for (std::size_t i = 0; i < balls.size(); ++i) {
+      const Vec3 centre = balls[i]->Position();
+      const LayerMask own = LayerBit(kNear + int(i));
+      for (Vec3 direction : directions) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame << ", ball " << i << ", towards " << direction.x << ","
+                                        << direction.y << "," << direction.z);
+        const Vec3 origin = centre - glm::normalize(direction) * 1.5f;
+        auto hit = world.Raycast(origin, direction, 2, own);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(&hit->object->GetTransform(), balls[i]);
+        EXPECT_NEAR(hit->distance, 1.5f - kRadius, 1e-3f);
+        EXPECT_FALSE(world.Raycast(origin, direction, 2, kAllLayers & ~own));
+        EXPECT_EQ(world.RaycastAll(origin, direction, 2, own).size(), 1u);
+      }
+    }
+  }
+  EXPECT_LT(balls[0]->Position().y, 7) << "the balls fell";
 }
 
 }  // namespace
