@@ -1,6 +1,7 @@
 #include "engine/app/WindowRunner.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <thread>
@@ -37,9 +38,18 @@ std::unique_ptr<audio::AudioBackend> OpenSound(Context& ctx, const std::string& 
       },
       [&ctx](const std::string& error) { ctx.GetLog().Warning(error + "; playing without sound"); });
 }
+
+// Decoded images and the driver's staging copies are large and short-lived. The allocator would
+// otherwise raise its threshold for mapping blocks of their own after the first is freed, keep
+// the rest in its arenas once freed, and give each loading thread an arena of its own.
+void KeepLargeBlocksReturnable() {
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  mallopt(M_ARENA_MAX, 1);
+}
 }  // namespace
 
 std::unique_ptr<WindowRunner> WindowRunner::Open(Context& ctx, WindowOptions options, std::string& error) {
+  KeepLargeBlocksReturnable();
   auto window = Window::Open(options.title, options.size, error);
   if (!window) return nullptr;
   return std::unique_ptr<WindowRunner>(new WindowRunner(ctx, std::move(options), std::move(window)));
