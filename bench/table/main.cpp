@@ -119,7 +119,8 @@ FrameFigures MenuFrames() {
     game.ctx.Frame(ThrowSimulation::kFrameSeconds);
     micros.push_back(Micros(Clock::now() - start));
   }
-  return {Median(micros), bench::Allocations() - before, micros.size()};
+  const std::uint64_t allocations = bench::Allocations() - before;  // before Median copies the list
+  return {Median(micros), allocations, micros.size()};
 }
 
 // Frames in which a die is awake, over throws of the real table.
