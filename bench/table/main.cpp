@@ -112,6 +112,7 @@ FrameFigures MenuFrames() {
   Game game;
   for (int i = 0; i < 300; ++i) game.ctx.Frame(ThrowSimulation::kFrameSeconds);
   std::vector<double> micros;
+  micros.reserve(3000);  // its growth would count as the frames' allocations
   const std::uint64_t before = bench::Allocations();
   for (int i = 0; i < 3000; ++i) {
     auto start = Clock::now();

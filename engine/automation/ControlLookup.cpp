@@ -4,6 +4,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasFrame.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -30,7 +31,7 @@ std::string WhyHidden(Context& context, const SceneObject& object) {
   auto* rect = object.GetComponent<ui::RectTransform>();
   if (!rect || !object.GetComponentInParent<ui::Canvas>()) return "hidden: not on a canvas";
   if (ui::CanvasGroup::Resolve(object).alpha <= 0) return "hidden: its group's opacity is 0";
-  for (ui::Canvas* canvas : ui::Canvas::RootCanvases(context)) canvas->UpdateLayout(context.GetScreen());
+  ui::CanvasFrame::Of(context).LayOut(true);
   Vec2 centre = rect->ScreenCenter();
   const Screen& screen = context.GetScreen();
   if (!Rect{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)}.Contains(centre))
@@ -90,7 +91,7 @@ std::string WhyTheReleaseMisses(Context& context, const ui::Selectable& control,
   const SceneObject& object = control.GetObject();
   if (SceneObject* pressed = events->PressedObject(); pressed != &object)
     return "missed: the press went to " + (pressed ? pressed->Path() : std::string("nothing"));
-  for (ui::Canvas* canvas : ui::Canvas::RootCanvases(context)) canvas->UpdateLayout(context.GetScreen());
+  ui::CanvasFrame::Of(context).LayOut(true);
   if (!object.GetComponent<ui::RectTransform>()->ScreenBounds().Contains(at))
     return "still opening or closing: it moved from under the pointer between the press and the release";
   SceneObject* top = nullptr;

@@ -6,8 +6,12 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SiblingOrder.h"
 
 namespace engine {
+namespace {
+thread_local std::uint64_t gSiblingOrderChanges = 0;
+}  // namespace
 
 Mat4 Transform::LocalMatrix() const {
   Mat4 m = glm::translate(Mat4(1.0f), localPosition_);
@@ -90,7 +94,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   owner_.RefreshActiveInHierarchy();
 }
 
+std::uint64_t SiblingOrderChanges() { return gSiblingOrderChanges; }
+
 void Transform::SetAsFirstSibling() {
+  ++gSiblingOrderChanges;
   if (!parent_) {
     owner_.GetScene().MoveRoot(owner_, true);
     return;
@@ -101,6 +108,7 @@ void Transform::SetAsFirstSibling() {
 }
 
 void Transform::SetAsLastSibling() {
+  ++gSiblingOrderChanges;
   if (!parent_) {
     owner_.GetScene().MoveRoot(owner_, false);
     return;

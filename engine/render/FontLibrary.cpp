@@ -22,4 +22,14 @@ GlyphAtlas& FontLibrary::Atlas(int pixelSize, bool bold) {
   return *atlases_.front().atlas;
 }
 
+int FontLibrary::FoundFit(const Fit& fit) const {
+  auto it = fits_.find(fit);
+  return it == fits_.end() ? 0 : it->second;
+}
+
+void FontLibrary::RememberFit(const Fit& fit, int pixelSize) {
+  if (fits_.size() >= kMaxFits) fits_.clear();  // texts that change all the time (a counter) cannot grow it without end
+  fits_.emplace(StoredFit{std::string(fit.text), fit.width, fit.height, fit.largest, fit.smallest, fit.bold, fit.wrap}, pixelSize);
+}
+
 }  // namespace engine::render

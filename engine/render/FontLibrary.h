@@ -4,8 +4,11 @@
 // beyond a bound, so animated sizes cannot grow memory without end.
 #include <cstdint>
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 #include "engine/render/Font.h"
 #include "engine/render/GlyphAtlas.h"
@@ -28,7 +31,37 @@ class FontLibrary {
   GlyphAtlas& Atlas(int pixelSize, bool bold);
   std::size_t AtlasCount() const { return atlases_.size(); }
 
+  // A best-fit question: the largest pixel size from `largest` down to `smallest` at which the
+  // text fits a box of width x height pixels. Finding it measures the text at several sizes, so
+  // the answers are kept until the text, the box or the sizes change.
+  struct Fit {
+    std::string_view text;
+    float width, height;
+    int largest, smallest;
+    bool bold, wrap;
+  };
+  // The answer found before, or 0.
+  int FoundFit(const Fit& fit) const;
+  void RememberFit(const Fit& fit, int pixelSize);
+  static constexpr std::size_t kMaxFits = 512;
+
  private:
+  struct StoredFit {
+    std::string text;
+    float width, height;
+    int largest, smallest;
+    bool bold, wrap;
+  };
+  struct FitOrder {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const { return Key(a) < Key(b); }
+    template <class F>
+    static auto Key(const F& f) {
+      return std::tuple(std::string_view(f.text), f.width, f.height, f.largest, f.smallest, f.bold, f.wrap);
+    }
+  };
+
   struct Entry {
     int pixelSize;
     bool bold;
@@ -37,6 +70,7 @@ class FontLibrary {
   FontPtr regular_;
   FontPtr bold_;
   std::list<Entry> atlases_;  // most recently used first
+  std::map<StoredFit, int, FitOrder> fits_;
 };
 
 }  // namespace engine::render

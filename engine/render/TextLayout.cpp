@@ -172,10 +172,8 @@ Vec2 MeasureText(const std::string& text, float fontSize, bool bold, float wrapW
   return {width, height};
 }
 
-int FittedPixelSize(const DrawText2D& text, FontLibrary& fonts) {
-  int largest = PixelSizeOf(text.fontSize);
-  if (text.minFontSize <= 0 || text.text.empty()) return largest;
-  int smallest = std::min(largest, PixelSizeOf(text.minFontSize));
+namespace {
+int SearchFittedPixelSize(const DrawText2D& text, int largest, int smallest, FontLibrary& fonts) {
   if (!text.wrap) {
     Vec2 perPixel = UnwrappedSizePerPixel(DecodeUtf8(text.text), fonts.GetFont(text.bold));
     float fit = std::min(perPixel.x > 0 ? text.rect.width / perPixel.x : float(largest),
@@ -191,6 +189,18 @@ int FittedPixelSize(const DrawText2D& text, FontLibrary& fonts) {
     else high = middle - 1;
   }
   return low;
+}
+}  // namespace
+
+int FittedPixelSize(const DrawText2D& text, FontLibrary& fonts) {
+  int largest = PixelSizeOf(text.fontSize);
+  if (text.minFontSize <= 0 || text.text.empty()) return largest;
+  int smallest = std::min(largest, PixelSizeOf(text.minFontSize));
+  const FontLibrary::Fit fit{text.text, text.rect.width, text.rect.height, largest, smallest, text.bold, text.wrap};
+  if (int found = fonts.FoundFit(fit)) return found;
+  const int size = SearchFittedPixelSize(text, largest, smallest, fonts);
+  fonts.RememberFit(fit, size);
+  return size;
 }
 
 void LayoutText(const DrawText2D& text, FontLibrary& fonts, std::vector<DrawQuad2D>& out) {

@@ -1,8 +1,7 @@
 #include "engine/ui/Canvas.h"
 
-#include <utility>
-
 #include "engine/core/SceneObject.h"
+#include "engine/ui/CanvasFrame.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -28,15 +27,6 @@ void LayOut(SceneObject& object, const RectTransform* rect, Vec2 size) {
     LayOut(c, childRect, childRect->SizeWithin(size));
   }
 }
-
-void CollectRoots(SceneObject& object, std::vector<Canvas*>& out) {
-  if (!object.ActiveInHierarchy()) return;
-  if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->Enabled()) {
-    out.push_back(canvas);
-    return;
-  }
-  for (Transform* child : object.GetTransform().Children()) CollectRoots(child->GetObject(), out);
-}
 }  // namespace
 
 void Canvas::Awake() {
@@ -60,28 +50,12 @@ void Canvas::UpdateLayout(const Screen& screen) {
   LayOut(GetObject(), rect, rect->Size());
 }
 
-void Canvas::UpdateLayout(const Screen& screen, unsigned long long round) {
-  const bool sameScreen = laidOutFor_.width == screen.width && laidOutFor_.height == screen.height &&
-                          laidOutFor_.dpi == screen.dpi;
-  if (round == laidOutRound_ && sameScreen) return;
-  UpdateLayout(screen);
-  laidOutRound_ = round;
-  laidOutFor_ = screen;
-}
-
 std::vector<Canvas*> Canvas::RootCanvases(Context& context) {
-  std::vector<Canvas*> out;
-  RootCanvases(context, out);
-  return out;
+  CanvasFrame& frame = CanvasFrame::Of(context);
+  frame.LayOut(true);
+  return frame.Canvases();
 }
 
-void Canvas::RootCanvases(Context& context, std::vector<Canvas*>& out) {
-  out.clear();
-  for (Scene* scene : {context.ActiveScene(), &context.PersistentScene()})
-    if (scene) scene->ForEachRootObject([&out](SceneObject& root) { CollectRoots(root, out); });
-  // A stable insertion sort: a handful of canvases, and std::stable_sort takes a buffer from the heap.
-  for (std::size_t i = 1; i < out.size(); ++i)
-    for (std::size_t j = i; j > 0 && out[j]->sortingOrder < out[j - 1]->sortingOrder; --j) std::swap(out[j], out[j - 1]);
-}
+bool Canvas::TakeChanges() { return Remember(seenSortingOrder_, sortingOrder); }
 
 }  // namespace engine::ui

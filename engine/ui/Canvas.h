@@ -7,12 +7,12 @@
 // its parent's tree.
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Context.h"
+#include "engine/ui/LayoutComponent.h"
 
 namespace engine::ui {
 
-class Canvas final : public Component {
+class Canvas final : public LayoutComponent {
  public:
   int sortingOrder = 0;
 
@@ -21,21 +21,19 @@ class Canvas final : public Component {
   // Fits the canvas to the screen and lays out its tree: layout groups arrange their children,
   // scroll views keep their content in range, every rectangle's Transform is brought up to date.
   void UpdateLayout(const Screen& screen);
-  // The same, unless the canvas was laid out already for this screen in the layout round
-  // `round` (see CanvasFrame).
-  void UpdateLayout(const Screen& screen, unsigned long long round);
 
-  // The active root canvases of the context's active and persistent scenes, back to front.
+  // The active root canvases of the context's active and persistent scenes, back to front, laid
+  // out (see CanvasFrame).
   static std::vector<Canvas*> RootCanvases(Context& context);
-  static void RootCanvases(Context& context, std::vector<Canvas*>& out);  // into `out`, cleared first
+
+  bool TakeChanges() override;
 
  protected:
   void Awake() override;
 
  private:
   float scale_ = 1;
-  unsigned long long laidOutRound_ = ~0ULL;  // none yet
-  Screen laidOutFor_;
+  int seenSortingOrder_ = 0;
 };
 
 }  // namespace engine::ui

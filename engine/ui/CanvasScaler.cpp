@@ -14,4 +14,8 @@ float CanvasScaler::ScaleFor(const Screen& screen) const {
   return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
+bool CanvasScaler::TakeChanges() {
+  return Remember(seen_, Settings{uiScaleMode, scaleFactor, referenceResolution, matchWidthOrHeight});
+}
+
 }  // namespace engine::ui

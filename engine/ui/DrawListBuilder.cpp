@@ -1,35 +1,26 @@
 #include "engine/ui/DrawListBuilder.h"
 
 #include <cmath>
-#include <unordered_map>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasFrame.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/TintSources.h"
 
 namespace engine::ui {
 namespace {
-std::unordered_map<const Graphic*, const Selectable*> TintSources(Context& context) {
-  std::unordered_map<const Graphic*, const Selectable*> out;
-  for (Scene* scene : {context.ActiveScene(), &context.PersistentScene()}) {
-    if (!scene) continue;
-    for (Selectable* s : scene->FindObjectsOfType<Selectable>())
-      if (const Graphic* g = s->TargetGraphic(); g && s->Enabled()) out[g] = s;
-  }
-  return out;
-}
-
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 }  // namespace
 
 void BuildDrawList(Context& context, render::DrawList2D& out) {
   const auto& graphics = CanvasFrame::Of(context).Graphics(true);
-  auto tints = TintSources(context);
+  TintSources& tints = TintSources::Of(context);
+  tints.Refresh();
   for (const CanvasGraphic& entry : graphics) {
     const Graphic& g = *entry.graphic;
     GraphicPlacement at;
     at.color = g.color;
-    if (auto it = tints.find(&g); it != tints.end()) at.color = Multiply(at.color, it->second->StateColor());
+    if (const Selectable* tint = tints.For(g)) at.color = Multiply(at.color, tint->StateColor());
     at.color.a *= entry.groupAlpha;
     if (at.color.a <= 0) continue;
     const Transform& t = g.GetTransform();

@@ -111,6 +111,10 @@ void RectTransform::SetPointAnchors(Vec2 anchor, Vec2 size) {
   Refresh();
 }
 
+bool RectTransform::TakeChanges() {
+  return Remember(seen_, Inputs{anchorMin, anchorMax, pivot, sizeDelta, GetTransform().Parent()});
+}
+
 void RectTransform::GetWorldCorners(Vec2 (&corners)[4]) const {
   CornersUnder(GetTransform().LocalToWorldMatrix(), LocalRect(), corners);
 }

@@ -8,14 +8,14 @@
 // parent's pivot, and its local rotation and scale turn and scale the rectangle about the pivot.
 // Under a root canvas the world space of the Transform is screen pixels. Moving the Transform
 // (a tween, a shake) moves the anchored position by the same amount.
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/LayoutComponent.h"
 
 namespace engine::ui {
 
 enum class Axis { Horizontal, Vertical };
 
-class RectTransform final : public Component {
+class RectTransform final : public LayoutComponent {
  public:
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
@@ -41,20 +41,29 @@ class RectTransform final : public Component {
 
   RectTransform* ParentRect() const;
   // Brings the Transform's local position up to date with the anchored position and the
-  // parent's rectangle (the layout pass does this for every rectangle each frame).
+  // parent's rectangle (the layout pass does this for every rectangle after a change).
   void Refresh();
   // The same for a parent rectangle of the given size and pivot (zero size without a parent
   // rectangle), which the layout pass hands down instead of each rectangle asking up the tree.
   void RefreshWithin(Vec2 parentSize, Vec2 parentPivot);
   Vec2 SizeWithin(Vec2 parentSize) const;  // UI units
 
+  bool TakeChanges() override;
+
  private:
+  struct Inputs {
+    Vec2 anchorMin, anchorMax, pivot, sizeDelta;
+    const Transform* parent;
+    bool operator==(const Inputs&) const = default;
+  };
+
   Vec2 AnchorReference() const;
   Vec2 AnchorReferenceWithin(Vec2 parentSize, Vec2 parentPivot) const;
   void FoldTransformMove();
 
   Vec2 anchored_{0, 0};
   Vec2 written_{0, 0};  // the local position last written to the Transform
+  Inputs seen_{};
 };
 
 }  // namespace engine::ui

@@ -63,4 +63,9 @@ void ScrollView::OnDrag(const PointerEventData& e) {
   ClampContent();
 }
 
+bool ScrollView::TakeChanges() {
+  RectTransform* c = content.Get();
+  return Remember(seen_, Settings{c, viewport.Get(), horizontal, vertical, c ? c->AnchoredPosition() : Vec2(0, 0)});
+}
+
 }  // namespace engine::ui

@@ -2,8 +2,16 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/TintSources.h"
 
 namespace engine::ui {
+
+void Selectable::OnEnable() { TintSources::Of(GetContext()).Add(*this); }
+
+void Selectable::OnDisable() {
+  pressed_ = false;
+  if (auto* tints = GetContext().Find<TintSources>()) tints->Remove(*this);
+}
 
 bool Selectable::IsInteractable() const { return interactable && CanvasGroup::Resolve(GetObject()).interactable; }
 

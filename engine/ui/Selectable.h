@@ -30,7 +30,8 @@ class Selectable : public Component, public PointerDownHandler, public SelectHan
   void OnPointerUp(const PointerEventData& e) override;
 
  protected:
-  void OnDisable() override { pressed_ = false; }
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   bool pressed_ = false;

@@ -61,4 +61,8 @@ void VerticalLayoutGroup::Arrange() {
   }
 }
 
+bool VerticalLayoutGroup::TakeChanges() {
+  return Remember(seen_, Settings{padding, spacing, childAlignment, childControlWidth, childControlHeight});
+}
+
 }  // namespace engine::ui

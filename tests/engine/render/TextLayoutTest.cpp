@@ -228,5 +228,40 @@ TEST_F(TextLayoutTest, BestFitLeavesTextThatFitsAndStopsAtTheMinimum) {
   EXPECT_EQ(FittedPixelSize(text, *fonts), 40) << "no minimum: no fitting";
 }
 
+// The fitted sizes are kept: a question that differs in any part must get its own answer, the
+// one a library that never saw the first question gives.
+TEST_F(TextLayoutTest, BestFitAnswersEachChangeOfTextBoxOrSizesAfresh) {
+  DrawText2D base;
+  base.text = "YOU HAVE NOT ENOUGH COINS";
+  base.bold = true;
+  base.wrap = true;
+  base.rect = {0, 0, 200, 120};
+  base.fontSize = 60;
+  base.minFontSize = 10;
+  struct Case {
+    const char* what;
+    void (*change)(DrawText2D&);
+  } cases[] = {
+      {"text", [](DrawText2D& t) { t.text = "NOT ENOUGH"; }},
+      {"width", [](DrawText2D& t) { t.rect.width = 120; }},
+      {"height", [](DrawText2D& t) { t.rect.height = 40; }},
+      {"largest size", [](DrawText2D& t) { t.fontSize = 20; }},
+      {"smallest size", [](DrawText2D& t) { t.rect.width = 40, t.minFontSize = 15; }},
+      {"wrap", [](DrawText2D& t) { t.wrap = false; }},
+  };
+  const int first = FittedPixelSize(base, *fonts);
+  EXPECT_EQ(FittedPixelSize(base, *fonts), first) << "asked again";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DrawText2D changed = base;
+    c.change(changed);
+    auto fresh = FontLibrary::LoadDefault();
+    const int expected = FittedPixelSize(changed, *fresh);
+    ASSERT_NE(expected, first) << "the change must change the answer";
+    EXPECT_EQ(FittedPixelSize(changed, *fonts), expected);
+    EXPECT_EQ(FittedPixelSize(base, *fonts), first);
+  }
+}
+
 }  // namespace
 }  // namespace engine::render
