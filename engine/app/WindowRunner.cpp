@@ -7,6 +7,7 @@
 
 #include "engine/app/Letterbox.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/DeferredAudioBackend.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/render/GlRenderBackend.h"
@@ -28,11 +29,13 @@ void SleepUntil(double due) {
     std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
 }
 
+// The device opens while the first frames are made; until then sounds wait for it.
 std::unique_ptr<audio::AudioBackend> OpenSound(Context& ctx, const std::string& mixFile) {
-  std::string error;
-  if (auto mixer = audio::MixerAudioBackend::Open(error, mixFile)) return mixer;
-  ctx.GetLog().Warning(error + "; playing without sound");
-  return std::make_unique<audio::NullAudioBackend>();
+  return std::make_unique<audio::DeferredAudioBackend>(
+      [mixFile](std::string& error) -> std::unique_ptr<audio::AudioBackend> {
+        return audio::MixerAudioBackend::Open(error, mixFile);
+      },
+      [&ctx](const std::string& error) { ctx.GetLog().Warning(error + "; playing without sound"); });
 }
 }  // namespace
 
@@ -44,6 +47,7 @@ std::unique_ptr<WindowRunner> WindowRunner::Open(Context& ctx, WindowOptions opt
 
 WindowRunner::WindowRunner(Context& ctx, WindowOptions options, std::unique_ptr<Window> window)
     : ctx_(ctx), options_(std::move(options)), window_(std::move(window)) {
+  auto sound = OpenSound(ctx_, options_.mixFile);  // first: it opens while the rest is made
   WindowSize size = window_->DrawableSize();
   FitScreenToWindow(ctx_.GetScreen(), size.width, size.height);
   ctx_.GetScreen().dpi = window_->Dpi();
@@ -58,7 +62,7 @@ WindowRunner::WindowRunner(Context& ctx, WindowOptions options, std::unique_ptr<
     ui::BuildDrawList(ctx_, interface_);
     return &interface_;
   });
-  ctx_.Provide(std::make_unique<audio::AudioSystem>(ctx_, OpenSound(ctx_, options_.mixFile), options_.resourcesRoot));
+  ctx_.Provide(std::make_unique<audio::AudioSystem>(ctx_, std::move(sound), options_.resourcesRoot));
   startTime_ = lastTime_ = Seconds();
 }
 

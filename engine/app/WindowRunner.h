@@ -1,10 +1,11 @@
 #pragma once
 // The windowed main loop. Opening it gives the context its renderer (OpenGL in the window) and
-// its sound (SDL2_mixer; the null backend when no sound device opens). Each step turns the
-// window's events into context calls (focus, quit, new size) and hands every event to the input
-// layer's handler, runs one frame with the real time that passed (drawing the cameras, then the
-// canvases over them, unless the frame is the same as the one on screen), shows it, writes the
-// asked screenshot once its time has come, and waits until the next frame is due.
+// its sound (SDL2_mixer, its device opened on another thread so the first frame never waits; the
+// null backend when no sound device opens). Each step turns the window's events into context
+// calls (focus, quit, new size) and hands every event to the input layer's handler, runs one
+// frame with the real time that passed (drawing the cameras, then the canvases over them, unless
+// the frame is the same as the one on screen), shows it, writes the asked screenshot once its
+// time has come, and waits until the next frame is due.
 #include <functional>
 #include <memory>
 #include <optional>

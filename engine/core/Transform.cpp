@@ -6,11 +6,11 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/SiblingOrder.h"
+#include "engine/core/HierarchyChanges.h"
 
 namespace engine {
 namespace {
-thread_local std::uint64_t gSiblingOrderChanges = 0;
+thread_local std::uint64_t gHierarchyChanges = 0;
 }  // namespace
 
 Mat4 Transform::LocalMatrix() const {
@@ -70,6 +70,7 @@ void Transform::Detach() {
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
   ++changes_;
+  ++gHierarchyChanges;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -82,6 +83,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Detach();
   parent_ = parent;
   ++changes_;
+  ++gHierarchyChanges;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
     SetPosition(position);
@@ -94,10 +96,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   owner_.RefreshActiveInHierarchy();
 }
 
-std::uint64_t SiblingOrderChanges() { return gSiblingOrderChanges; }
+std::uint64_t HierarchyChanges() { return gHierarchyChanges; }
 
 void Transform::SetAsFirstSibling() {
-  ++gSiblingOrderChanges;
+  ++gHierarchyChanges;
   if (!parent_) {
     owner_.GetScene().MoveRoot(owner_, true);
     return;
@@ -108,7 +110,7 @@ void Transform::SetAsFirstSibling() {
 }
 
 void Transform::SetAsLastSibling() {
-  ++gSiblingOrderChanges;
+  ++gHierarchyChanges;
   if (!parent_) {
     owner_.GetScene().MoveRoot(owner_, false);
     return;

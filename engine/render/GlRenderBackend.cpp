@@ -132,14 +132,64 @@ void SetScissor(const Rect& r, int originY) {
             static_cast<GLsizei>(std::max(0.0f, std::ceil(r.height))));
 }
 
-std::vector<std::uint8_t> Premultiplied(const std::vector<std::uint8_t>& rgba) {
-  std::vector<std::uint8_t> out(rgba.size());
+void Premultiply(std::vector<std::uint8_t>& rgba) {
   for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
     unsigned a = rgba[i + 3];
-    for (int c = 0; c < 3; ++c) out[i + c] = static_cast<std::uint8_t>((rgba[i + c] * a + 127) / 255);
-    out[i + 3] = static_cast<std::uint8_t>(a);
+    for (int c = 0; c < 3; ++c) rgba[i + c] = static_cast<std::uint8_t>((rgba[i + c] * a + 127) / 255);
   }
-  return out;
+}
+
+// The next smaller level of an RGBA8 image: each pixel the mean of the up to 2 x 2 it covers
+// (a side of 1 stays 1).
+void HalveInto(const std::vector<std::uint8_t>& in, int width, int height, std::vector<std::uint8_t>& out) {
+  const int w = std::max(1, width / 2), h = std::max(1, height / 2);
+  const int dx = width > 1 ? 1 : 0, dy = height > 1 ? 1 : 0;
+  out.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+  auto at = [&](int x, int y, int c) { return unsigned(in[(static_cast<std::size_t>(y) * width + x) * 4 + c]); };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      for (int c = 0; c < 4; ++c) {
+        unsigned sum = at(2 * x, 2 * y, c) + at(2 * x + dx, 2 * y, c) + at(2 * x, 2 * y + dy, c) + at(2 * x + dx, 2 * y + dy, c);
+        out[(static_cast<std::size_t>(y) * w + x) * 4 + c] = static_cast<std::uint8_t>((sum + 2) / 4);
+      }
+}
+
+void SetSampling(GLint minFilter) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+// Glyphs are drawn at the size they were rasterised at: one level, the coverage read as
+// premultiplied white.
+void UploadCoverage(const Texture& texture) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+               texture.Pixels().data());
+  const GLint red[4] = {GL_RED, GL_RED, GL_RED, GL_RED};
+  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, red);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  SetSampling(GL_LINEAR);
+}
+
+// Images may be drawn smaller than they are: every level down to 1 x 1, halved here, which on a
+// software rasteriser costs a fraction of the driver's own mipmap pass.
+void UploadMipmapped(Texture& texture) {
+  std::vector<std::uint8_t> level = texture.TakePixels(), next;
+  Premultiply(level);
+  int width = texture.Width(), height = texture.Height();
+  for (GLint n = 0;; ++n) {
+    glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    if (width == 1 && height == 1) {
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, n);
+      break;
+    }
+    HalveInto(level, width, height, next);
+    level.swap(next);
+    width = std::max(1, width / 2);
+    height = std::max(1, height / 2);
+  }
+  SetSampling(GL_LINEAR_MIPMAP_LINEAR);
 }
 }  // namespace
 
@@ -169,6 +219,8 @@ struct GlRenderBackend::Impl {
   void Init();
   void Release();
   void Sweep();
+  // Images drawn for the first time in the frame are decoded side by side before any is uploaded.
+  void DecodeNew(const RenderFrame& frame);
   GLuint TextureName(const TexturePtr& texture);
   GLuint MeshArray(const MeshPtr& mesh);
   void Upload(Texture& texture, GLuint name);
@@ -247,17 +299,25 @@ void GlRenderBackend::Impl::Sweep() {
 
 void GlRenderBackend::Impl::Upload(Texture& texture, GLuint name) {
   glBindTexture(GL_TEXTURE_2D, name);
-  auto pixels = Premultiplied(texture.Pixels());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (texture.Format() == PixelFormat::Coverage8) UploadCoverage(texture);
+  else UploadMipmapped(texture);
   texture.backendVersion = texture.Version();
   // The driver keeps its own copy; an image file can give the pixels again if asked.
   texture.ReleasePixels();
+}
+
+void GlRenderBackend::Impl::DecodeNew(const RenderFrame& frame) {
+  std::vector<const Texture*> fresh;
+  auto note = [&](const TexturePtr& t) {
+    if (!t || t->PixelsLoaded() || t->backendVersion == t->Version()) return;
+    if (std::find(fresh.begin(), fresh.end(), t.get()) == fresh.end()) fresh.push_back(t.get());
+  };
+  for (const CameraPass& pass : frame.passes)
+    for (const MeshDraw& draw : pass.draws) note(draw.texture);
+  for (const DrawList2D* list : frame.ui)
+    for (const DrawItem2D& item : list->items)
+      if (item.kind == DrawItem2D::Kind::Quad) note(item.quad.texture);
+  if (fresh.size() > 1) LoadPixels(fresh);
 }
 
 GLuint GlRenderBackend::Impl::TextureName(const TexturePtr& texture) {
@@ -419,6 +479,7 @@ GlRenderBackend::~GlRenderBackend() { impl_->Release(); }
 void GlRenderBackend::Draw(const RenderFrame& frame) {
   Impl& m = *impl_;
   m.Sweep();
+  m.DecodeNew(frame);
   m.width = frame.width;
   m.height = frame.height;
   m.originY = frame.originY;

@@ -7,15 +7,23 @@ namespace engine::render {
 namespace {
 constexpr int kPadding = 1;  // empty pixels around each glyph so filtering never bleeds
 
-int PageSideFor(int pixelSize) {
-  auto side = std::bit_ceil(static_cast<unsigned>(std::max(1, pixelSize) * 12));
-  return std::clamp(static_cast<int>(side), 256, 4096);
+constexpr int kLargestPage = 2048;
+
+// Room for a couple of dozen glyphs of the size: most texts use few letters.
+int FirstPageSideFor(int pixelSize) {
+  auto side = std::bit_ceil(static_cast<unsigned>(std::max(1, pixelSize) * 4));
+  return std::clamp(static_cast<int>(side), 64, kLargestPage);
 }
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(FontPtr font, int pixelSize)
-    : font_(std::move(font)), pixelSize_(std::max(1, pixelSize)), pageSide_(PageSideFor(pixelSize_)) {
-  for (char32_t c = 32; c < 127; ++c) Get(c);
+    : font_(std::move(font)), pixelSize_(std::max(1, pixelSize)), pageSide_(FirstPageSideFor(pixelSize_)) {}
+
+float GlyphAtlas::Advance(char32_t codepoint) {
+  auto it = advances_.find(codepoint);
+  if (it == advances_.end())
+    it = advances_.emplace(codepoint, font_->Advance(codepoint, static_cast<float>(pixelSize_))).first;
+  return it->second;
 }
 
 const AtlasGlyph& GlyphAtlas::Get(char32_t codepoint) {
@@ -28,7 +36,7 @@ const AtlasGlyph& GlyphAtlas::Get(char32_t codepoint) {
   glyph.height = bitmap.height;
   glyph.offsetX = bitmap.offsetX;
   glyph.offsetY = bitmap.offsetY;
-  glyph.advance = font_->Advance(codepoint, size);
+  glyph.advance = Advance(codepoint);
   return glyphs_.emplace(codepoint, glyph).first->second;
 }
 
@@ -42,10 +50,10 @@ float GlyphAtlas::Kerning(char32_t left, char32_t right) {
 }
 
 void GlyphAtlas::NewPage(int minimumSide) {
+  if (!pages_.empty()) pageSide_ = std::min(pageSide_ * 2, kLargestPage);
   int side = std::max(pageSide_, static_cast<int>(std::bit_ceil(static_cast<unsigned>(minimumSide))));
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(side) * side * 4, 0);
-  for (std::size_t i = 0; i < pixels.size(); i += 4) pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
-  pages_.push_back(std::make_shared<Texture>(side, side, std::move(pixels), "glyphs"));
+  std::vector<std::uint8_t> coverage(static_cast<std::size_t>(side) * side, 0);
+  pages_.push_back(std::make_shared<Texture>(side, side, PixelFormat::Coverage8, std::move(coverage), "glyphs"));
   penX_ = kPadding;
   penY_ = kPadding;
   shelfHeight_ = 0;
@@ -68,7 +76,7 @@ AtlasGlyph GlyphAtlas::Place(const GlyphBitmap& bitmap) {
   auto& pixels = page.MutablePixels();
   for (int y = 0; y < bitmap.height; ++y)
     for (int x = 0; x < bitmap.width; ++x)
-      pixels[(static_cast<std::size_t>(penY_ + y) * side + penX_ + x) * 4 + 3] =
+      pixels[static_cast<std::size_t>(penY_ + y) * side + penX_ + x] =
           bitmap.coverage[static_cast<std::size_t>(y) * bitmap.width + x];
   AtlasGlyph glyph;
   glyph.page = static_cast<int>(pages_.size()) - 1;

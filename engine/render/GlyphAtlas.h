@@ -1,6 +1,8 @@
 #pragma once
-// The glyphs of one font at one pixel size, rasterised on first use into texture pages (white,
-// alpha = coverage). Pages never move their glyphs; a full page is followed by a new one.
+// The glyphs of one font at one pixel size, rasterised when first drawn into coverage pages
+// (white at that alpha); measuring text only reads advances. Pages never move their glyphs; a
+// full page is followed by a new one of twice its side (small at first: most texts use few
+// letters).
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -23,7 +25,10 @@ class GlyphAtlas {
  public:
   GlyphAtlas(FontPtr font, int pixelSize);
 
+  // The glyph rasterised onto a page.
   const AtlasGlyph& Get(char32_t codepoint);
+  // Pixels the pen moves after the glyph, without rasterising it.
+  float Advance(char32_t codepoint);
   // Pixels to add between the two glyphs (kept once looked up).
   float Kerning(char32_t left, char32_t right);
   int PixelSize() const { return pixelSize_; }
@@ -38,6 +43,7 @@ class GlyphAtlas {
   int pixelSize_;
   int pageSide_;
   std::unordered_map<char32_t, AtlasGlyph> glyphs_;
+  std::unordered_map<char32_t, float> advances_;
   std::unordered_map<std::uint64_t, float> kerning_;
   std::vector<TexturePtr> pages_;
   int penX_ = 0, penY_ = 0, shelfHeight_ = 0;  // packing on the last page

@@ -33,9 +33,16 @@ TexturePtr OpenImageFile(const std::string& file) {
   return Texture::FromFile(w, h, file);
 }
 
+std::vector<std::uint8_t> Rgba(const Texture& image) {
+  if (image.Format() == PixelFormat::Rgba8) return image.Pixels();
+  std::vector<std::uint8_t> rgba(image.Pixels().size() * 4, 255);
+  for (std::size_t i = 0; i < image.Pixels().size(); ++i) rgba[i * 4 + 3] = image.Pixels()[i];
+  return rgba;
+}
+
 std::string WritePngFile(const std::string& file, const Texture& image) {
   if (image.Width() <= 0 || image.Height() <= 0) return "the image is empty";
-  if (!stbi_write_png(file.c_str(), image.Width(), image.Height(), 4, image.Pixels().data(), image.Width() * 4))
+  if (!stbi_write_png(file.c_str(), image.Width(), image.Height(), 4, Rgba(image).data(), image.Width() * 4))
     return "cannot write " + file + ": " + std::strerror(errno);
   return "";
 }

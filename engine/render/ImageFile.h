@@ -14,6 +14,8 @@ TexturePtr LoadImageFile(const std::string& file);
 TexturePtr OpenImageFile(const std::string& file);
 // RGBA8, top row first; empty (and 0 x 0) when the file is missing or not an image.
 std::vector<std::uint8_t> DecodeImageFile(const std::string& file, int& width, int& height);
+// The pixels as RGBA8 (coverage as white at that alpha).
+std::vector<std::uint8_t> Rgba(const Texture& image);
 // Returns an error text, empty on success.
 [[nodiscard]] std::string WritePngFile(const std::string& file, const Texture& image);
 

@@ -12,7 +12,7 @@ int PixelSizeOf(float fontSize) { return std::max(1, static_cast<int>(std::lroun
 float LineWidth(const std::u32string& line, GlyphAtlas& atlas) {
   float width = 0;
   for (std::size_t i = 0; i < line.size(); ++i) {
-    width += atlas.Get(line[i]).advance;
+    width += atlas.Advance(line[i]);
     if (i > 0) width += atlas.Kerning(line[i - 1], line[i]);
   }
   return width;

@@ -1,5 +1,9 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "engine/render/ImageFile.h"
 
 namespace engine::render {
@@ -28,6 +32,26 @@ std::vector<std::uint8_t>& Texture::MutablePixels() {
   file_.clear();  // edited: the file no longer holds these pixels
   ++version_;
   return pixels_;
+}
+
+std::vector<std::uint8_t> Texture::TakePixels() {
+  if (file_.empty()) return Pixels();
+  Pixels();
+  std::vector<std::uint8_t> pixels = std::move(pixels_);
+  pixels_.clear();
+  loaded_ = false;
+  return pixels;
+}
+
+void LoadPixels(const std::vector<const Texture*>& textures) {
+  const std::size_t threads = std::min<std::size_t>(textures.size(), std::max(1u, std::thread::hardware_concurrency()));
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < textures.size();) textures[i]->Pixels();
+  };
+  std::vector<std::jthread> helpers;
+  for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+  work();
 }
 
 void Texture::ReleasePixels() {

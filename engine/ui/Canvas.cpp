@@ -14,7 +14,7 @@ namespace {
 void LayOut(SceneObject& object, const RectTransform* rect, Vec2 size) {
   if (auto* group = object.GetComponent<VerticalLayoutGroup>(); group && group->Enabled()) group->Arrange();
   if (auto* scroll = object.GetComponent<ScrollView>(); scroll && scroll->Enabled()) scroll->ClampContent();
-  const Vec2 pivot = rect ? rect->pivot : Vec2(0, 0);
+  const Vec2 pivot = rect ? rect->pivot.Get() : Vec2(0, 0);
   for (Transform* child : object.GetTransform().Children()) {
     SceneObject& c = child->GetObject();
     if (!c.ActiveSelf()) continue;

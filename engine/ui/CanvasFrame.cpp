@@ -5,9 +5,10 @@
 #include <utility>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/SiblingOrder.h"
+#include "engine/core/HierarchyChanges.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutComponent.h"
+#include "engine/ui/LayoutValue.h"
 
 namespace engine::ui {
 namespace {
@@ -59,8 +60,12 @@ bool CanvasFrame::TakeChanges() {
     screen_ = screen;
     changed = true;
   }
-  if (const std::uint64_t order = SiblingOrderChanges(); order != siblingOrder_) {
-    siblingOrder_ = order;
+  if (const std::uint64_t shape = HierarchyChanges(); shape != hierarchy_) {
+    hierarchy_ = shape;
+    changed = true;
+  }
+  if (const std::uint64_t values = LayoutChanges::Count(); values != layoutValues_) {
+    layoutValues_ = values;
     changed = true;
   }
   return changed;

@@ -1,9 +1,10 @@
 #pragma once
 // The root canvases of a context, laid out, and the graphics on them. The layout runs only when
-// something it reads changed: a rectangle's anchors, pivot, size or parent, a canvas, scaler,
-// layout group or scroll view setting, an object shown or hidden, a component added, enabled or
-// removed, an order of siblings, the screen. A steady frame lays out nothing and allocates nothing;
-// the root canvases are kept between changes instead of being searched for.
+// something it reads changed: a rectangle's anchors, pivot or size (LayoutChanges), a rectangle
+// shown or hidden, a parent or an order of siblings, a canvas, scaler, layout group or scroll view
+// setting, one of those added, enabled or removed, the screen. A steady frame lays out nothing,
+// looks at no rectangle and allocates nothing; the root canvases are kept between changes
+// instead of being searched for.
 #include <cstdint>
 #include <vector>
 
@@ -55,7 +56,8 @@ class CanvasFrame {
   std::vector<CanvasGraphic> graphics_;
   std::vector<const Transform*> lineageA_, lineageB_;  // scratch for DrawnBefore
   bool watchListChanged_ = true;
-  std::uint64_t siblingOrder_ = 0;
+  std::uint64_t hierarchy_ = 0;      // HierarchyChanges() at the last look
+  std::uint64_t layoutValues_ = 0;   // LayoutChanges::Count() at the last look
   Screen screen_;
   unsigned long long round_ = ~0ULL;  // none yet
   unsigned long long passes_ = 0;

@@ -39,7 +39,7 @@ RectTransform* RectTransform::ParentRect() const {
   return parent ? parent->GetComponent<RectTransform>() : nullptr;
 }
 
-Vec2 RectTransform::SizeWithin(Vec2 parentSize) const { return parentSize * (anchorMax - anchorMin) + sizeDelta; }
+Vec2 RectTransform::SizeWithin(Vec2 parentSize) const { return parentSize * (anchorMax.Get() - anchorMin.Get()) + sizeDelta.Get(); }
 
 Vec2 RectTransform::Size() const {
   if (anchorMin == anchorMax) return sizeDelta;  // the parent's size does not matter: no walk up
@@ -55,12 +55,12 @@ Rect RectTransform::LocalRect() const {
 Vec2 RectTransform::AnchorReference() const {
   RectTransform* parent = ParentRect();
   if (!parent) return {0, 0};
-  return AnchorReferenceWithin(parent->Size(), parent->pivot);
+  return AnchorReferenceWithin(parent->Size(), parent->pivot.Get());
 }
 
 Vec2 RectTransform::AnchorReferenceWithin(Vec2 parentSize, Vec2 parentPivot) const {
   Vec2 corner{-parentPivot.x * parentSize.x, -parentPivot.y * parentSize.y};
-  Vec2 anchor = anchorMin + (anchorMax - anchorMin) * pivot;
+  Vec2 anchor = anchorMin.Get() + (anchorMax.Get() - anchorMin.Get()) * pivot.Get();
   return corner + parentSize * anchor;
 }
 
@@ -82,7 +82,7 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
 
 void RectTransform::Refresh() {
   RectTransform* parent = ParentRect();
-  if (parent) RefreshWithin(parent->Size(), parent->pivot);
+  if (parent) RefreshWithin(parent->Size(), parent->pivot.Get());
   else RefreshWithin({0, 0}, {0, 0});
 }
 
@@ -109,10 +109,6 @@ void RectTransform::SetPointAnchors(Vec2 anchor, Vec2 size) {
   FoldTransformMove();
   anchored_ = pivotPlace - AnchorReference();
   Refresh();
-}
-
-bool RectTransform::TakeChanges() {
-  return Remember(seen_, Inputs{anchorMin, anchorMax, pivot, sizeDelta, GetTransform().Parent()});
 }
 
 void RectTransform::GetWorldCorners(Vec2 (&corners)[4]) const {

@@ -7,20 +7,22 @@
 // The object's Transform carries the result: its local position is the pivot relative to the
 // parent's pivot, and its local rotation and scale turn and scale the rectangle about the pivot.
 // Under a root canvas the world space of the Transform is screen pixels. Moving the Transform
-// (a tween, a shake) moves the anchored position by the same amount.
+// (a tween, a shake) moves the anchored position by the same amount. Writing another anchor,
+// pivot or size, and showing or hiding the rectangle, is a layout change (see CanvasFrame).
+#include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/ui/LayoutComponent.h"
+#include "engine/ui/LayoutValue.h"
 
 namespace engine::ui {
 
 enum class Axis { Horizontal, Vertical };
 
-class RectTransform final : public LayoutComponent {
+class RectTransform final : public Component {
  public:
-  Vec2 anchorMin{0.5f, 0.5f};
-  Vec2 anchorMax{0.5f, 0.5f};
-  Vec2 pivot{0.5f, 0.5f};
-  Vec2 sizeDelta{100, 100};  // UI units
+  LayoutVec2 anchorMin{0.5f, 0.5f};
+  LayoutVec2 anchorMax{0.5f, 0.5f};
+  LayoutVec2 pivot{0.5f, 0.5f};
+  LayoutVec2 sizeDelta{100, 100};  // UI units
 
   Vec2 AnchoredPosition() const;  // UI units
   void SetAnchoredPosition(Vec2 position);
@@ -48,14 +50,11 @@ class RectTransform final : public LayoutComponent {
   void RefreshWithin(Vec2 parentSize, Vec2 parentPivot);
   Vec2 SizeWithin(Vec2 parentSize) const;  // UI units
 
-  bool TakeChanges() override;
+ protected:
+  void OnEnable() override { LayoutChanges::Note(); }
+  void OnDisable() override { LayoutChanges::Note(); }
 
  private:
-  struct Inputs {
-    Vec2 anchorMin, anchorMax, pivot, sizeDelta;
-    const Transform* parent;
-    bool operator==(const Inputs&) const = default;
-  };
 
   Vec2 AnchorReference() const;
   Vec2 AnchorReferenceWithin(Vec2 parentSize, Vec2 parentPivot) const;
@@ -63,7 +62,6 @@ class RectTransform final : public LayoutComponent {
 
   Vec2 anchored_{0, 0};
   Vec2 written_{0, 0};  // the local position last written to the Transform
-  Inputs seen_{};
 };
 
 }  // namespace engine::ui

@@ -45,7 +45,7 @@ Json LeaderBoardFields(const LeaderBoardMenuController& screen) {
   return {{"tabIndex", screen.tabIndex},
           {"status", status ? view.txtStatus->text : std::string()},
           {"rows", rows},
-          {"contentHeight", view.content->sizeDelta.y},
+          {"contentHeight", float(view.content->sizeDelta.y)},
           {"tabsEnabled", view.btnAlipinClub->interactable},
           {"editing", view.btnDone->GetObject().ActiveSelf()}};
 }

@@ -10,6 +10,7 @@
 
 #include "engine/app/HeadlessServices.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/DeferredAudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/NullRenderBackend.h"
@@ -77,10 +78,14 @@ TEST_F(WindowRunnerTest, OpensAtTheAskedSizeWithDrawingAndSound) {
   ASSERT_NE(ctx.Find<render::Renderer>(), nullptr);
   EXPECT_EQ(dynamic_cast<render::NullRenderBackend*>(&ctx.Find<render::Renderer>()->Backend()), nullptr);
   ASSERT_NE(ctx.Find<audio::AudioSystem>(), nullptr);
-  EXPECT_EQ(dynamic_cast<audio::NullAudioBackend*>(&ctx.Find<audio::AudioSystem>()->Backend()), nullptr)
-      << "the dummy sound driver opens";
+  auto* sound = dynamic_cast<audio::DeferredAudioBackend*>(&ctx.Find<audio::AudioSystem>()->Backend());
+  ASSERT_NE(sound, nullptr) << "the device opens while the frames run";
   runner->Step();
   EXPECT_EQ(ctx.GetTime().FrameCount(), 1);
+  auto start = std::chrono::steady_clock::now();
+  while (!sound->Opened() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) runner->Step();
+  ASSERT_NE(sound->Opened(), nullptr);
+  EXPECT_EQ(dynamic_cast<audio::NullAudioBackend*>(sound->Opened()), nullptr) << "the dummy sound driver opens";
   EXPECT_NE(ctx.Find<render::Renderer>()->Capture(), nullptr);
 }
 

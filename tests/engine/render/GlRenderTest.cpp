@@ -144,6 +144,24 @@ TEST_F(GlRenderTest, QuadsBlendByAlphaClipToTheirRectAndSampleFromTheImagesTopLe
   EXPECT_GT(PixelAt(*frame, 600, 25).r, 200);
 }
 
+// Fine stripes drawn a ninth of their size blend to grey, as smaller levels of the image give;
+// sampling the full image alone would show stripes of black or white.
+TEST_F(GlRenderTest, ImagesDrawnSmallerThanTheyAreShowTheirAverage) {
+  constexpr int kSide = 64;
+  std::vector<std::uint8_t> stripes;
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      auto v = static_cast<std::uint8_t>(x % 2 ? 255 : 0);
+      stripes.insert(stripes.end(), {v, v, v, 255});
+    }
+  DrawList2D ui;
+  ui.Add(demo::Box2D({10, 10, 7, 7}, Color::White(), std::make_shared<Texture>(kSide, kSide, stripes)));
+  renderer->AddUiSource([&] { return &ui; });
+  TexturePtr frame = FrameAndCapture();
+  for (int y = 11; y < 16; ++y)
+    for (int x = 11; x < 16; ++x) EXPECT_TRUE(Near(PixelAt(*frame, x, y), {128, 128, 128}, 24)) << x << ", " << y;
+}
+
 TEST_F(GlRenderTest, MeshTexturesShowUprightAndFollowSwapsAndEdits) {
   SceneObject* cam = scene.CreateObject("Camera");
   auto* camera = cam->AddComponent<Camera>();

@@ -139,15 +139,17 @@ TEST_F(TextLayoutTest, EachPixelSizeHasItsOwnAtlasAndOldOnesAreDropped) {
   EXPECT_EQ(fonts->AtlasCount(), FontLibrary::kMaxAtlases);
 }
 
-TEST_F(TextLayoutTest, AtlasPagesHoldCoverageInAlphaAndGrowByPages) {
+TEST_F(TextLayoutTest, AtlasPagesHoldCoverageAndGrowByPages) {
   GlyphAtlas& atlas = fonts->Atlas(120, false);
   const AtlasGlyph& m = atlas.Get(U'M');
   ASSERT_GE(m.page, 0);
   const Texture& page = *atlas.Pages()[static_cast<std::size_t>(m.page)];
-  int x = static_cast<int>(m.uv.x * page.Width() + m.width / 2.0f);
+  int x = static_cast<int>(m.uv.x * page.Width()) + 3;  // the left stem
   int y = static_cast<int>(m.uv.y * page.Height() + m.height - 2);
-  auto at = (static_cast<std::size_t>(y) * page.Width() + x) * 4;
-  EXPECT_EQ(page.Pixels()[at], 255);
+  ASSERT_EQ(page.Format(), PixelFormat::Coverage8);
+  auto at = static_cast<std::size_t>(y) * page.Width() + x;
+  EXPECT_GT(page.Pixels()[at], 200) << "inside the left stem of the M";
+  EXPECT_EQ(page.Pixels()[0], 0) << "the padding stays empty";
   std::size_t pages = atlas.Pages().size();
   for (char32_t c = 0x100; c < 0x530; ++c) atlas.Get(c);  // Latin, Greek and Cyrillic fill more pages
   EXPECT_GT(atlas.Pages().size(), pages);

@@ -65,6 +65,30 @@ TEST_F(TextureCacheTest, ReleasedPixelsAreReadAgainUnlessEditedAndABrokenFileGiv
   EXPECT_EQ(gem->Pixels(), std::vector<std::uint8_t>(3 * 3 * 4, 0)) << "the size laid out stays";
 }
 
+TEST_F(TextureCacheTest, ImagesReadSideBySideMatchTheirFilesAndTakenPixelsAreReadAgain) {
+  TextureCache cache(root);
+  std::vector<TexturePtr> tiles;
+  std::vector<const Texture*> pending;
+  for (int i = 0; i < 7; ++i) {
+    ASSERT_EQ(WritePngFile(root + "/Tile" + std::to_string(i) + ".png", Checker(3 + i, 2)), "");
+    tiles.push_back(cache.LoadTexture("Tile" + std::to_string(i)));
+    ASSERT_NE(tiles.back(), nullptr);
+    pending.push_back(tiles.back().get());
+  }
+  LoadPixels(pending);
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_TRUE(tiles[i]->PixelsLoaded()) << i;
+    EXPECT_EQ(tiles[i]->Pixels(), Checker(3 + i, 2).Pixels()) << i;
+  }
+
+  EXPECT_EQ(tiles[0]->TakePixels(), Checker(3, 2).Pixels());
+  EXPECT_FALSE(tiles[0]->PixelsLoaded()) << "moved out: the file still has them";
+  EXPECT_EQ(tiles[0]->Pixels(), Checker(3, 2).Pixels());
+  Texture inMemory = Checker(2, 2);
+  EXPECT_EQ(inMemory.TakePixels(), Checker(2, 2).Pixels());
+  EXPECT_EQ(inMemory.Pixels(), Checker(2, 2).Pixels()) << "nowhere else to read them from: copied";
+}
+
 TEST_F(TextureCacheTest, MissingImagesAreNullAndFoundOnceTheyAppear) {
   TextureCache cache(root);
   EXPECT_EQ(cache.LoadTexture("Boards/Gold"), nullptr);
