@@ -1,5 +1,5 @@
 // Cost of saving and loading the player record: encoding and decoding the MS-NRBF message in
-// memory, and the whole Save / Load of a data file (temporary file, flush to disk, rename).
+// memory (the direct way and through a graph), and the whole Save / Load of a data file (temporary file, flush to disk, rename).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -38,6 +38,28 @@ void BM_DecodePlayerData(benchmark::State& state) {
   state.counters["messageBytes"] = static_cast<double>(bytes.size());
 }
 BENCHMARK(BM_DecodePlayerData);
+
+// The general path, through a graph of the record: the tools take it, and so do files of another
+// layout than the writer's.
+void BM_EncodePlayerDataThroughGraph(benchmark::State& state) {
+  for (auto _ : state) {
+    engine::data::WriteResult written =
+        engine::data::WriteMessage(engine::data::ToGraph(kPlayer, Common::Utils::LIBRARY_NAME));
+    benchmark::DoNotOptimize(written.bytes.data());
+  }
+}
+BENCHMARK(BM_EncodePlayerDataThroughGraph);
+
+void BM_DecodePlayerDataThroughGraph(benchmark::State& state) {
+  const std::string bytes = engine::data::Serialize(kPlayer, Common::Utils::LIBRARY_NAME).bytes;
+  PlayerData out;
+  for (auto _ : state) {
+    engine::data::ReadResult read = engine::data::ReadMessage(bytes);
+    std::string error = engine::data::FromGraph(read.graph, out);
+    benchmark::DoNotOptimize(error.data());
+  }
+}
+BENCHMARK(BM_DecodePlayerDataThroughGraph);
 
 // A data directory of its own for the file benchmarks.
 class DataDirectory {

@@ -119,7 +119,8 @@ FrameFigures MenuFrames() {
     game.ctx.Frame(ThrowSimulation::kFrameSeconds);
     micros.push_back(Micros(Clock::now() - start));
   }
-  return {Median(micros), bench::Allocations() - before, micros.size()};
+  const std::uint64_t allocations = bench::Allocations() - before;  // before Median copies the list
+  return {Median(micros), allocations, micros.size()};
 }
 
 // Frames in which a die is awake, over throws of the real table.
@@ -160,9 +161,11 @@ FrameFigures BarePhysicsStep() {
   physics_test::DiceBoard board(scene);
   engine::Random random(1);
   board.Throw(random);
+  constexpr std::size_t kSteps = 20000;
   std::vector<double> micros;
+  micros.reserve(kSteps);  // its growth would count as the steps' allocations
   std::uint64_t allocations = 0;
-  for (int steps = 0; micros.size() < 20000; ++steps) {
+  for (int steps = 0; micros.size() < kSteps; ++steps) {
     const std::uint64_t before = bench::Allocations();
     auto start = Clock::now();
     context.Frame(engine::Time::kFixedDeltaTime);

@@ -1,5 +1,7 @@
 #include "engine/automation/ControlLookup.h"
 
+#include <string_view>
+
 #include "engine/automation/Server.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Button.h"
@@ -12,10 +14,27 @@
 
 namespace engine::automation {
 namespace {
+// Whether the object's path is `name` or ends with "/" + name, compared from the end, name by
+// name up the hierarchy, without building the path (a lookup visits every object of the scenes).
+bool PathEndsWith(const SceneObject& object, std::string_view name) {
+  for (const SceneObject* o = &object; o; o = o->Parent()) {
+    std::string_view own = o->Name();
+    if (name.size() <= own.size()) {
+      if (!own.ends_with(name)) return false;
+      own.remove_suffix(name.size());
+      // Before the match: nothing, the '/' before this name, or a character of it.
+      return own.empty() || own.back() == '/';
+    }
+    if (!name.ends_with(own)) return false;
+    name.remove_suffix(own.size());
+    if (!o->Parent() || name.back() != '/') return false;
+    name.remove_suffix(1);
+  }
+  return false;
+}
+
 void Collect(SceneObject& object, const std::string& name, std::vector<SceneObject*>& out) {
-  std::string path = object.Path();
-  if (path == name || (path.size() > name.size() && path.ends_with(name) && path[path.size() - name.size() - 1] == '/'))
-    out.push_back(&object);
+  if (PathEndsWith(object, name)) out.push_back(&object);
   for (Transform* child : object.GetTransform().Children()) Collect(child->GetObject(), name, out);
 }
 

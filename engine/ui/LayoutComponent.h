@@ -1,7 +1,8 @@
 #pragma once
-// A component whose settings the layout reads (a canvas, a scaler, a layout group, a scroll view;
-// rectangles count their own changes, see LayoutValue.h). While active and enabled it is watched by the context's CanvasFrame, which lays
-// the canvases out again only when one of them reports a change: a steady frame lays out nothing.
+// A component whose settings the layout reads: a canvas, a scaler, a layout group, a scroll view
+// (rectangles count their own changes, see LayoutValue.h). While active and enabled it is watched
+// by the context's CanvasFrame, which lays the canvases out again only when one of them reports a
+// change: a steady frame lays out nothing.
 #include <cstddef>
 
 #include "engine/core/Component.h"

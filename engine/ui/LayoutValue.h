@@ -20,7 +20,7 @@ class LayoutChanges {
 
 class LayoutFloat {
  public:
-  LayoutFloat(float v = 0) : v_(v) {}  // NOLINT: stands for a float
+  LayoutFloat(float v = 0) : v_(v) {}  // implicit: it stands for a float
   LayoutFloat(const LayoutFloat&) = default;
   LayoutFloat& operator=(const LayoutFloat& other) { return *this = other.v_; }
   LayoutFloat& operator=(float v) {
@@ -33,7 +33,7 @@ class LayoutFloat {
   LayoutFloat& operator-=(float d) { return *this = v_ - d; }
   LayoutFloat& operator*=(float f) { return *this = v_ * f; }
   LayoutFloat& operator/=(float f) { return *this = v_ / f; }
-  operator float() const { return v_; }  // NOLINT: reads as a float
+  operator float() const { return v_; }  // implicit: reads as a float
 
  private:
   float v_;
@@ -44,7 +44,7 @@ class LayoutVec2 {
   LayoutFloat x, y;
 
   LayoutVec2() = default;
-  LayoutVec2(Vec2 v) : x(v.x), y(v.y) {}  // NOLINT: stands for a Vec2
+  LayoutVec2(Vec2 v) : x(v.x), y(v.y) {}  // implicit: it stands for a Vec2
   template <class A, class B>
   LayoutVec2(A ax, B ay) : x(static_cast<float>(ax)), y(static_cast<float>(ay)) {}
   LayoutVec2(const LayoutVec2&) = default;
@@ -53,7 +53,7 @@ class LayoutVec2 {
     y = other.y;
     return *this;
   }
-  operator Vec2() const { return {float(x), float(y)}; }  // NOLINT: reads as a Vec2
+  operator Vec2() const { return {float(x), float(y)}; }  // implicit: reads as a Vec2
   Vec2 Get() const { return *this; }
 
   LayoutFloat& operator[](int i) { return i == 0 ? x : y; }

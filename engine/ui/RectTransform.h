@@ -55,7 +55,6 @@ class RectTransform final : public Component {
   void OnDisable() override { LayoutChanges::Note(); }
 
  private:
-
   Vec2 AnchorReference() const;
   Vec2 AnchorReferenceWithin(Vec2 parentSize, Vec2 parentPivot) const;
   void FoldTransformMove();

@@ -31,7 +31,7 @@ class PopupController;
 class ProbabilitiesController;
 class PoolManager;
 
-class GameManager : public engine::MonoSingleton<GameManager> {
+class GameManager final : public engine::MonoSingleton<GameManager> {
  public:
   // Shared by the main menu and the store; starts 0 in every main scene built.
   static int& storeIndex();

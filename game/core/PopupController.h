@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-class PopupController : public engine::Component {
+class PopupController final : public engine::Component {
  public:
   using Callback = std::function<void()>;
 

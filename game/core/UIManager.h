@@ -7,7 +7,7 @@
 #include "game/core/BasicController.h"
 #include "game/core/UIData.h"
 
-class UIManager : public engine::MonoSingleton<UIManager> {
+class UIManager final : public engine::MonoSingleton<UIManager> {
  public:
   // Enters the screen of `type` (the OnEnter of the controller of its screen's class, found on
   // the panel, then its ancestors); nothing without a registered panel.

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "game/economy/SaveStoreItem.h"
 
-class PropertyController : public engine::MonoSingleton<PropertyController> {
+class PropertyController final : public engine::MonoSingleton<PropertyController> {
  public:
   static constexpr int kFirstIndex = 12;  // owned-index of furnitures[0]
 

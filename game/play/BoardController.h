@@ -27,7 +27,7 @@ class CameracController;
 class GameManager;
 class InputController;
 
-class BoardController : public engine::Component {
+class BoardController final : public engine::Component {
  public:
   static constexpr std::uint32_t kColorMask = 256;  // layer 8, the six colour colliders
   static constexpr float kChipShift = -0.2f;        // metres along the chip's right axis

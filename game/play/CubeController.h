@@ -7,7 +7,7 @@
 
 class Cube;
 
-class CubeController : public engine::Component {
+class CubeController final : public engine::Component {
  public:
   std::vector<Cube*> cubes;
 

@@ -21,7 +21,7 @@ class InGameView;
 class MarketData;
 class ResultHighlight;
 
-class InGameController : public BasicController {
+class InGameController final : public BasicController {
  public:
   enum class InGameState { CHOOSECOLOR = 0, PLACEBET = 1, PULLTRIGGER = 2, DISPLAYCUBE = 3, AWARD = 4 };
 

@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "engine/automation/ControlLookup.h"
 #include "engine/automation/Serve.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Shortcuts.h"
@@ -420,6 +421,47 @@ TEST_F(AutomationTest, TextThatIsNotUtf8IsAnsweredWithReplacementCharacters) {
   Json answer = Json::parse(line, nullptr, false);
   ASSERT_FALSE(answer.is_discarded()) << line;
   EXPECT_EQ(answer["playerName"], "Ann\xef\xbf\xbd\xef\xbf\xbd");
+}
+
+// A name is a whole object name or whole names at the end of a path, never part of one.
+TEST(FindByName, MatchesWholeNamesAtTheEndOfThePath) {
+  Context context;
+  Scene& scene = context.CreateEmptyScene();
+  auto child = [&](SceneObject* parent, const std::string& name) {
+    SceneObject* object = scene.CreateObject(name);
+    if (parent) object->GetTransform().SetParent(&parent->GetTransform());
+    return object;
+  };
+  SceneObject* panel = child(child(nullptr, "Canvas"), "Panel");
+  SceneObject* row = child(panel, "row2");
+  SceneObject* button = child(row, "btnSelect");
+  SceneObject* otherButton = child(child(panel, "xrow2"), "btnSelect");
+  SceneObject* loose = child(child(nullptr, "Other"), "btnSelect");
+  SceneObject* odd = child(child(nullptr, "Odd/"), "btnSelect");  // a name that ends in a slash
+  struct Case {
+    const char* name;
+    std::vector<SceneObject*> found;
+  };
+  const Case cases[] = {
+      {"row2/btnSelect", {button}},
+      {"Panel/row2/btnSelect", {button}},
+      {"Canvas/Panel/row2/btnSelect", {button}},
+      {"xrow2/btnSelect", {otherButton}},
+      {"Other/btnSelect", {loose}},
+      {"Panel/row2", {row}},
+      {"Odd//btnSelect", {odd}},
+      {"/btnSelect", {odd}},
+      {"ow2/btnSelect", {}},
+      {"tnSelect", {}},
+      {"/Canvas/Panel/row2/btnSelect", {}},
+      {"anvas/Panel/row2/btnSelect", {}},
+      {"Canvas/Panel/row2/btnSelect/", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FindByName(context, c.name), c.found);
+  }
+  EXPECT_EQ(FindByName(context, "btnSelect").size(), 4u);
 }
 
 }  // namespace

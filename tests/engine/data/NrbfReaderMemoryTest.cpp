@@ -8,17 +8,21 @@
 #include <new>
 
 #include "MessageBytes.h"
+#include "SampleRecords.h"
 #include "engine/data/NrbfReader.h"
+#include "engine/data/RecordCodec.h"
 
 namespace {
 std::size_t gLive = 0;
 std::size_t gPeak = 0;
+std::size_t gAllocations = 0;
 }  // namespace
 
 void* operator new(std::size_t size) {
   void* p = std::malloc(size ? size : 1);
   if (!p) throw std::bad_alloc();
   gLive += malloc_usable_size(p);
+  ++gAllocations;
   if (gLive > gPeak) gPeak = gLive;
   return p;
 }
@@ -91,6 +95,21 @@ TEST(NrbfReaderMemory, HostileLengthsCostOnlyWhatTheBytesBack) {
     EXPECT_FALSE(r.Ok());
     EXPECT_LT(peak, 128 * h.bytes.size() + 65536) << r.Describe();
   }
+}
+
+// The direct path builds nothing: reading the player file into a record whose name fits the
+// string's own buffer allocates nothing, and writing it allocates the message only.
+TEST(RecordMemory, TheDirectPathAllocatesOnlyTheMessage) {
+  const std::string bytes = testing_nrbf::ReadFixture("PlayerData.dat");
+  testing_nrbf::Player player;
+  ASSERT_TRUE(ReadDirect(bytes, player));  // the first use builds the record's description
+  std::size_t before = gAllocations;
+  ASSERT_TRUE(ReadDirect(bytes, player));
+  EXPECT_EQ(gAllocations - before, 0u);
+  before = gAllocations;
+  std::optional<std::string> written = WriteDirect(player, testing_nrbf::kFixtureLibrary);
+  EXPECT_EQ(gAllocations - before, 1u);
+  EXPECT_EQ(written, bytes);
 }
 
 }  // namespace

@@ -2,72 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
-#include <limits>
+
+#include "MessageBytes.h"
+#include "SampleRecords.h"
 
 namespace engine::data {
 namespace {
 
-struct Inner {
-  std::int32_t a = 0;
-  std::string s;
-  bool operator==(const Inner&) const = default;
-  static const RecordDescription<Inner>& Description() {
-    static const RecordDescription<Inner> d{"Outer+Inner", {Field("a", &Inner::a), Field("s", &Inner::s)}};
-    return d;
-  }
-};
-
-struct Sample {
-  bool b = false;
-  std::uint8_t u8 = 0;
-  std::int8_t i8 = 0;
-  std::int16_t i16 = 0;
-  std::uint16_t u16 = 0;
-  std::int32_t i32 = 0;
-  std::uint32_t u32 = 0;
-  std::int64_t i64 = 0;
-  std::uint64_t u64 = 0;
-  float f = 0;
-  double d = 0;
-  DateTime when;
-  TimeSpan span;
-  std::string text;
-  std::optional<std::string> maybe;
-  Inner inner;
-  bool operator==(const Sample&) const = default;
-  static const RecordDescription<Sample>& Description() {
-    static const RecordDescription<Sample> d{
-        "Sample",
-        {Field("b", &Sample::b), Field("u8", &Sample::u8), Field("i8", &Sample::i8), Field("i16", &Sample::i16),
-         Field("u16", &Sample::u16), Field("i32", &Sample::i32), Field("u32", &Sample::u32), Field("i64", &Sample::i64),
-         Field("u64", &Sample::u64), Field("f", &Sample::f), Field("d", &Sample::d), Field("when", &Sample::when),
-         Field("span", &Sample::span), Field("<text>k__BackingField", &Sample::text), Field("maybe", &Sample::maybe),
-         Field("inner", &Sample::inner)}};
-    return d;
-  }
-};
-
-Sample Extremes() {
-  Sample s;
-  s.b = true;
-  s.u8 = 255;
-  s.i8 = -128;
-  s.i16 = -32768;
-  s.u16 = 65535;
-  s.i32 = std::numeric_limits<std::int32_t>::min();
-  s.u32 = std::numeric_limits<std::uint32_t>::max();
-  s.i64 = std::numeric_limits<std::int64_t>::min();
-  s.u64 = std::numeric_limits<std::uint64_t>::max();
-  s.f = -0.1f;
-  s.d = 1e-310;
-  s.when = DateTime::FromCivil(9999, 12, 31, 23, 59, 59, DateTimeKind::Local);
-  s.span = TimeSpan{-864000000000LL};
-  s.text = std::string("tab\tnul\0end", 11);
-  s.maybe = "";
-  s.inner = {42, "ünïcödé"};
-  return s;
-}
+using testing_nrbf::Extremes;
+using testing_nrbf::FullNest;
+using testing_nrbf::Inner;
+using testing_nrbf::Nest;
+using testing_nrbf::Sample;
 
 TEST(RecordCodec, RoundTripsEveryFieldType) {
   for (const Sample& original : {Sample{}, Extremes()}) {
@@ -156,6 +104,112 @@ TEST(RecordCodec, MalformedBytesReportTheirPlace) {
   std::string error = Deserialize(bytes, s);
   EXPECT_EQ(error.rfind("byte ", 0), 0u) << error;
   EXPECT_EQ(s, Sample{});
+}
+
+// The direct writer gives the general writer's bytes for every field type and nesting.
+template <class T>
+void ExpectSameBytes(const T& record, const std::string& library) {
+  std::optional<std::string> direct = WriteDirect(record, library);
+  WriteResult general = WriteMessage(ToGraph(record, library));
+  ASSERT_TRUE(general.Ok()) << general.error;
+  ASSERT_TRUE(direct.has_value());
+  EXPECT_EQ(*direct, general.bytes);
+}
+
+TEST(RecordCodec, TheDirectWriterLaysOutWhatTheGeneralOneDoes) {
+  ExpectSameBytes(Sample{}, "lib");
+  ExpectSameBytes(Extremes(), "lib, Version=1.0");
+  Sample longStrings;  // length prefixes of two and three bytes
+  longStrings.text = std::string(200, 'x');
+  longStrings.maybe = std::string(20000, 'y');
+  ExpectSameBytes(longStrings, std::string(300, 'L'));
+  ExpectSameBytes(Nest{}, "lib");
+  ExpectSameBytes(FullNest(), "lib");
+  ExpectSameBytes(testing_nrbf::Player{5000, true, true, false, "Player3071", 0}, testing_nrbf::kFixtureLibrary);
+  ExpectSameBytes(testing_nrbf::Player{-1, false, false, true, std::nullopt, 7}, "x");
+}
+
+TEST(RecordCodec, ValuesTheWriterRefusesGetTheGeneralWritersError) {
+  Sample early;
+  early.when.ticks = -1;
+  Sample unknownKind;
+  unknownKind.when.kind = static_cast<DateTimeKind>(3);
+  const std::vector<std::pair<WriteResult, std::string>> cases = {
+      {Serialize(early, "lib"), "member when of Sample: a DateTime outside"},
+      {Serialize(unknownKind, "lib"), "member when of Sample: a DateTime outside"},
+      {Serialize(Sample{}, ""), "class Sample: a system class has no library"},
+  };
+  for (const auto& [written, says] : cases) {
+    EXPECT_FALSE(written.Ok());
+    EXPECT_TRUE(written.bytes.empty());
+    EXPECT_NE(written.error.find(says), std::string::npos) << written.error;
+  }
+}
+
+// The direct reader accepts a message only where the general reader reads it to the same record
+// (compared as written, so that a float's bits count).
+template <class T>
+void ExpectDirectReadAgreesOnEveryDamage(const std::string& bytes) {
+  auto agree = [](const std::string& message) {
+    T direct{};
+    if (!ReadDirect(message, direct)) return false;
+    ReadResult read = ReadMessage(message);
+    EXPECT_TRUE(read.Ok()) << read.Describe();
+    T general{};
+    EXPECT_EQ(FromGraph(read.graph, general), "");
+    EXPECT_EQ(WriteMessage(ToGraph(direct, "lib")).bytes, WriteMessage(ToGraph(general, "lib")).bytes);
+    return true;
+  };
+  ASSERT_TRUE(agree(bytes));
+  for (std::size_t n = 0; n < bytes.size(); ++n) {
+    SCOPED_TRACE("cut at byte " + std::to_string(n));
+    agree(bytes.substr(0, n));
+  }
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    for (int delta : {1, 2, 0x7f, 0x80, 0xff}) {
+      SCOPED_TRACE("byte " + std::to_string(i) + " plus " + std::to_string(delta));
+      std::string damaged = bytes;
+      damaged[i] = static_cast<char>(damaged[i] + delta);
+      agree(damaged);
+    }
+}
+
+TEST(RecordCodec, TheDirectReaderTakesNoMessageTheGeneralOneReadsOtherwise) {
+  ExpectDirectReadAgreesOnEveryDamage<Sample>(Serialize(Extremes(), "lib").bytes);
+  ExpectDirectReadAgreesOnEveryDamage<Nest>(Serialize(FullNest(), "lib").bytes);
+  ExpectDirectReadAgreesOnEveryDamage<testing_nrbf::Player>(testing_nrbf::ReadFixture("PlayerData.dat"));
+  ExpectDirectReadAgreesOnEveryDamage<testing_nrbf::Player>(testing_nrbf::ReadFixture("PlayerData-nullname.dat"));
+}
+
+TEST(RecordCodec, OtherLayoutsAreReadTheGeneralWay) {
+  auto reversed = [] {
+    Graph g = ToGraph(Extremes(), "lib");
+    auto& members = std::get<ClassObject>(g.objects.at(g.rootId)).members;
+    std::reverse(members.begin(), members.end());
+    return WriteMessage(g).bytes;
+  };
+  auto sharedString = [] {
+    Graph g = ToGraph(Extremes(), "lib");
+    auto& members = std::get<ClassObject>(g.objects.at(g.rootId)).members;
+    members[14].value = members[13].value;
+    return WriteMessage(g).bytes;
+  };
+  Sample shared = Extremes();
+  shared.maybe = shared.text;
+  const std::vector<std::pair<std::string, Sample>> cases = {{reversed(), Extremes()}, {sharedString(), shared}};
+  for (const auto& [bytes, expected] : cases) {
+    Sample direct;
+    EXPECT_FALSE(ReadDirect(bytes, direct));
+    Sample back;
+    ASSERT_EQ(Deserialize(bytes, back), "");
+    EXPECT_EQ(back, expected);
+  }
+}
+
+TEST(RecordCodec, NestedRecordsRoundTrip) {
+  Nest back;
+  ASSERT_EQ(Deserialize(Serialize(FullNest(), "lib").bytes, back), "");
+  EXPECT_EQ(back, FullNest());
 }
 
 }  // namespace
