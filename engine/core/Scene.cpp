@@ -29,6 +29,7 @@ Scene::~Scene() {
       c->OnDestroy();
     }
   components_.clear();
+  live_.clear();
   roots_.clear();
   objects_.clear();
   systemOrder_.clear();
@@ -74,7 +75,7 @@ void Scene::EndBuild() {
 
 void Scene::Register(Component* component) {
   component->order_ = nextOrder_++;
-  components_.push_back(component);
+  Count(component);
   AddToHookLists(component);
   if (Building()) {
     pendingAwake_.push_back(component);
@@ -114,9 +115,22 @@ void Scene::QueueStart(Component* c) {
   if (startCursor_ != kNotStarting && c->order_ < startingOrder_) ++startCursor_;
 }
 
+void Scene::Count(Component* component) {
+  components_.push_back(component);
+  ++live_[component->ExactType()];
+}
+
+bool Scene::Holds(TypeId exactType) const {
+  auto it = live_.find(exactType);
+  return it != live_.end() && it->second > 0;
+}
+
 void Scene::Forget(Component* c) {
   forgotten_ = true;
-  std::replace(components_.begin(), components_.end(), c, (Component*)nullptr);
+  if (auto it = std::find(components_.begin(), components_.end(), c); it != components_.end()) {
+    *it = nullptr;
+    --live_[c->ExactType()];
+  }
   for (auto* list : {&updates_, &lateUpdates_, &fixedUpdates_}) std::replace(list->begin(), list->end(), c, (Component*)nullptr);
   for (std::size_t i = 0; i < startQueue_.size();) {
     if (startQueue_[i] != c) {
@@ -322,7 +336,7 @@ void Scene::Adopt(SceneObject& root) {
                             source.pendingAwake_.end();
       source.Forget(c.get());
       c->order_ = nextOrder_++;
-      components_.push_back(c.get());
+      Count(c.get());
       AddToHookLists(c.get());
       if (awaiting) pendingAwake_.push_back(c.get());
       if (c->enableCalled_ && !c->started_) QueueStart(c.get());

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -52,6 +53,9 @@ class Scene {
   // First component of class T, depth-first over the roots in order.
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
+    // A final class none of whose components lives here is not searched for in the trees.
+    if constexpr (std::is_final_v<T>)
+      if (!Holds(TypeId::Of<T>())) return nullptr;
     for (SceneObject* root : roots_) {
       if (root->destroyed_) continue;
       if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
@@ -126,6 +130,8 @@ class Scene {
   void QueueStart(Component* component);
   // Takes a component out of every list of this scene (it is destroyed or moves away).
   void Forget(Component* component);
+  void Count(Component* component);
+  bool Holds(TypeId exactType) const;
 
   Context& context_;
   int index_;
@@ -133,6 +139,7 @@ class Scene {
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<SceneObject*> roots_;
   std::vector<Component*> components_;  // creation order; null where destroyed
+  std::unordered_map<TypeId, std::size_t> live_;  // how many of components_ have each exact class
   // The components whose class has the hook, in creation order (null where destroyed): a frame
   // visits only what does something in that phase.
   std::vector<Component*> updates_;

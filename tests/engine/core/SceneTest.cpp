@@ -69,6 +69,31 @@ TEST(SceneTest, ComponentsOfFinalAndOfDerivedClassesAreFoundAlike) {
   EXPECT_EQ(t.d->GetComponentInParent<Derived>(), derived);
 }
 
+// A scene skips the search for a final class it holds none of: it must still find one as soon as
+// it is added, lose it when destroyed, and follow it when its tree moves to another scene.
+TEST(SceneTest, AFinalClassIsFoundExactlyWhileTheSceneHoldsOne) {
+  struct Leaf final : Component {};
+  engine::Context ctx;
+  auto& scene = ctx.CreateEmptyScene();
+  Tree t(scene);
+  EXPECT_EQ(scene.FindObjectOfType<Leaf>(true), nullptr);
+  auto* hidden = t.d->AddComponent<Leaf>();  // under the inactive c
+  EXPECT_EQ(scene.FindObjectOfType<Leaf>(), nullptr);
+  EXPECT_EQ(scene.FindObjectOfType<Leaf>(true), hidden);
+  auto* second = t.f->AddComponent<Leaf>();
+  scene.Destroy(hidden);
+  scene.FlushDestroyed();
+  EXPECT_EQ(scene.FindObjectOfType<Leaf>(true), second);
+  t.f->DontDestroyOnLoad();
+  EXPECT_EQ(scene.FindObjectOfType<Leaf>(true), nullptr);
+  EXPECT_EQ(ctx.PersistentScene().FindObjectOfType<Leaf>(true), second);
+  t.e->AddComponent<Leaf>();
+  scene.Destroy(t.a);  // the object and its tree, with the new one in it
+  scene.FlushDestroyed();
+  EXPECT_EQ(scene.FindObjectOfType<Leaf>(true), nullptr);
+  EXPECT_EQ(ctx.PersistentScene().FindObjectOfType<Leaf>(true), second);
+}
+
 // An interface sits at a different place inside each class that has it; a lookup repeated for the
 // same classes must keep finding it there, and never in a class without it.
 TEST(SceneTest, AnInterfaceIsFoundAtItsPlaceInEveryClassThatHasIt) {
