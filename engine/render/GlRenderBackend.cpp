@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/render/ScreenCover.h"
 #include "engine/render/TextLayout.h"
 
 namespace engine::render {
@@ -117,6 +119,8 @@ struct UiVertex {
 
 struct GpuTexture {
   std::weak_ptr<Texture> owner;
+  bool mipmapped = false;
+  bool opaque = false;  // every texel
 };
 
 struct GpuMesh {
@@ -132,11 +136,16 @@ void SetScissor(const Rect& r, int originY) {
             static_cast<GLsizei>(std::max(0.0f, std::ceil(r.height))));
 }
 
-void Premultiply(std::vector<std::uint8_t>& rgba) {
+// True when every texel is opaque.
+bool Premultiply(std::vector<std::uint8_t>& rgba) {
+  bool opaque = true;
   for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
     unsigned a = rgba[i + 3];
+    if (a == 255) continue;
+    opaque = false;
     for (int c = 0; c < 3; ++c) rgba[i + c] = static_cast<std::uint8_t>((rgba[i + c] * a + 127) / 255);
   }
+  return opaque;
 }
 
 // The next smaller level of an RGBA8 image: each pixel the mean of the up to 2 x 2 it covers
@@ -172,15 +181,17 @@ void UploadCoverage(const Texture& texture) {
   SetSampling(GL_LINEAR);
 }
 
-// Images may be drawn smaller than they are: every level down to 1 x 1, halved here, which on a
-// software rasteriser costs a fraction of the driver's own mipmap pass.
-void UploadMipmapped(Texture& texture) {
+// An image drawn smaller than half its size gets every level down to 1 x 1, halved here, which
+// on a software rasteriser costs a fraction of the driver's own mipmap pass; one drawn larger
+// needs its full size alone, and the levels would be a third more memory for nothing.
+// Returns whether every texel is opaque.
+bool UploadImage(Texture& texture, bool mipmapped) {
   std::vector<std::uint8_t> level = texture.TakePixels(), next;
-  Premultiply(level);
+  const bool opaque = Premultiply(level);
   int width = texture.Width(), height = texture.Height();
   for (GLint n = 0;; ++n) {
     glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
-    if (width == 1 && height == 1) {
+    if (!mipmapped || (width == 1 && height == 1)) {
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, n);
       break;
     }
@@ -189,8 +200,61 @@ void UploadMipmapped(Texture& texture) {
     width = std::max(1, width / 2);
     height = std::max(1, height / 2);
   }
-  SetSampling(GL_LINEAR_MIPMAP_LINEAR);
+  SetSampling(mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  return opaque;
 }
+
+// Drawn at under half a pixel per texel along either side.
+bool DrawnSmallerThanHalf(const DrawQuad2D& q) {
+  if (!q.texture) return false;
+  const float across = glm::length(q.corners[3] - q.corners[0]), up = glm::length(q.corners[1] - q.corners[0]);
+  return std::abs(q.uv.width) * float(q.texture->Width()) > 2 * across ||
+         std::abs(q.uv.height) * float(q.texture->Height()) > 2 * up;
+}
+
+// The screen rect of an upright quad drawn at full opacity, within its clip; none otherwise.
+std::optional<Rect> UprightOpaqueRect(const DrawQuad2D& q) {
+  const Vec2* c = q.corners;
+  if (q.color.a < 1 || c[0].x != c[1].x || c[2].x != c[3].x || c[0].y != c[3].y || c[1].y != c[2].y) return std::nullopt;
+  float x0 = std::min(c[0].x, c[3].x), x1 = std::max(c[0].x, c[3].x);
+  float y0 = std::min(c[0].y, c[1].y), y1 = std::max(c[0].y, c[1].y);
+  if (q.clipped) {
+    x0 = std::max(x0, q.clip.x), x1 = std::min(x1, q.clip.x + q.clip.width);
+    y0 = std::max(y0, q.clip.y), y1 = std::min(y1, q.clip.y + q.clip.height);
+  }
+  if (x1 <= x0 || y1 <= y0) return std::nullopt;
+  return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// An image a frame draws, and whether it is drawn smaller than half its size anywhere in it.
+struct TextureUse {
+  TexturePtr texture;
+  bool drawnSmaller = false;
+};
+
+void NoteUse(std::vector<TextureUse>& uses, const TexturePtr& texture, bool drawnSmaller) {
+  if (!texture || texture->backendVersion == texture->Version()) return;
+  auto it = std::find_if(uses.begin(), uses.end(), [&](const TextureUse& u) { return u.texture == texture; });
+  if (it == uses.end()) uses.push_back({texture, drawnSmaller});
+  else it->drawnSmaller = it->drawnSmaller || drawnSmaller;
+}
+
+// The frame's images not uploaded as they are now: the interface's first, then the passes'.
+std::vector<TextureUse> NewUiTextures(const RenderFrame& frame) {
+  std::vector<TextureUse> uses;
+  for (const DrawList2D* list : frame.ui)
+    for (const DrawItem2D& item : list->items)
+      if (item.kind == DrawItem2D::Kind::Quad) NoteUse(uses, item.quad.texture, DrawnSmallerThanHalf(item.quad));
+  return uses;
+}
+
+std::vector<TextureUse> NewPassTextures(const RenderFrame& frame) {
+  std::vector<TextureUse> uses;
+  for (const CameraPass& pass : frame.passes)
+    for (const MeshDraw& draw : pass.draws) NoteUse(uses, draw.texture, true);  // a mesh may be seen from afar
+  return uses;
+}
+
 }  // namespace
 
 struct GlRenderBackend::Impl {
@@ -205,6 +269,7 @@ struct GlRenderBackend::Impl {
   TexturePtr batchTextureOwner;
   bool batchClipped = false;
   Rect batchClip;
+  bool batchShrunk = false;
   std::vector<DrawQuad2D> glyphQuads;
   int width = 0, height = 0;
   int originY = 0;  // the letterbox bar below the frame
@@ -219,11 +284,13 @@ struct GlRenderBackend::Impl {
   void Init();
   void Release();
   void Sweep();
-  // Images drawn for the first time in the frame are decoded side by side before any is uploaded.
-  void DecodeNew(const RenderFrame& frame);
-  GLuint TextureName(const TexturePtr& texture);
+  // Images to upload are decoded side by side, then uploaded, each freeing its pixels.
+  void UploadNew(const std::vector<TextureUse>& uses);
+  // Whether opaque, upright quads of the interface cover the whole frame.
+  bool PassesHidden(const RenderFrame& frame);
+  GLuint TextureName(const TexturePtr& texture, bool drawnSmaller);
   GLuint MeshArray(const MeshPtr& mesh);
-  void Upload(Texture& texture, GLuint name);
+  void Upload(Texture& texture, GpuTexture& gpu, bool mipmapped);
   void Upload(const Mesh& mesh, GpuMesh& gpu, GLuint vao);
   void DrawPass(const CameraPass& pass);
   void DrawMesh(const MeshDraw& draw, const Mat4& viewProjection);
@@ -297,41 +364,55 @@ void GlRenderBackend::Impl::Sweep() {
   });
 }
 
-void GlRenderBackend::Impl::Upload(Texture& texture, GLuint name) {
-  glBindTexture(GL_TEXTURE_2D, name);
-  if (texture.Format() == PixelFormat::Coverage8) UploadCoverage(texture);
-  else UploadMipmapped(texture);
+void GlRenderBackend::Impl::Upload(Texture& texture, GpuTexture& gpu, bool mipmapped) {
+  glBindTexture(GL_TEXTURE_2D, texture.backendId);
+  if (texture.Format() == PixelFormat::Coverage8) {
+    UploadCoverage(texture);
+  } else {
+    gpu.opaque = UploadImage(texture, mipmapped);
+    gpu.mipmapped = mipmapped;
+  }
   texture.backendVersion = texture.Version();
   // The driver keeps its own copy; an image file can give the pixels again if asked.
   texture.ReleasePixels();
 }
 
-void GlRenderBackend::Impl::DecodeNew(const RenderFrame& frame) {
+void GlRenderBackend::Impl::UploadNew(const std::vector<TextureUse>& uses) {
   std::vector<const Texture*> fresh;
-  auto note = [&](const TexturePtr& t) {
-    if (!t || t->PixelsLoaded() || t->backendVersion == t->Version()) return;
-    if (std::find(fresh.begin(), fresh.end(), t.get()) == fresh.end()) fresh.push_back(t.get());
-  };
-  for (const CameraPass& pass : frame.passes)
-    for (const MeshDraw& draw : pass.draws) note(draw.texture);
-  for (const DrawList2D* list : frame.ui)
-    for (const DrawItem2D& item : list->items)
-      if (item.kind == DrawItem2D::Kind::Quad) note(item.quad.texture);
+  for (const TextureUse& use : uses)
+    if (!use.texture->PixelsLoaded()) fresh.push_back(use.texture.get());
   if (fresh.size() > 1) LoadPixels(fresh);
+  for (const TextureUse& use : uses) TextureName(use.texture, use.drawnSmaller);
 }
 
-GLuint GlRenderBackend::Impl::TextureName(const TexturePtr& texture) {
+bool GlRenderBackend::Impl::PassesHidden(const RenderFrame& frame) {
+  if (frame.passes.empty()) return false;
+  std::vector<Rect> covers;
+  for (const DrawList2D* list : frame.ui)
+    for (const DrawItem2D& item : list->items) {
+      if (item.kind != DrawItem2D::Kind::Quad || !item.quad.texture) continue;
+      auto it = textures.find(item.quad.texture->backendId);
+      if (it == textures.end() || !it->second.opaque) continue;
+      if (std::optional<Rect> rect = UprightOpaqueRect(item.quad)) covers.push_back(*rect);
+    }
+  return !covers.empty() && RectsCover(covers, {0, 0, float(frame.width), float(frame.height)});
+}
+
+GLuint GlRenderBackend::Impl::TextureName(const TexturePtr& texture, bool drawnSmaller) {
   if (!texture || texture->Width() <= 0 || texture->Height() <= 0) return white;
   auto it = textures.find(texture->backendId);
   bool ours = it != textures.end() && it->second.owner.lock() == texture;
   if (!ours) {
     GLuint name = 0;
     glGenTextures(1, &name);
-    textures[name] = {texture};
+    it = textures.insert_or_assign(name, GpuTexture{texture}).first;
     texture->backendId = name;
     texture->backendVersion = 0;
   }
-  if (texture->backendVersion != texture->Version()) Upload(*texture, texture->backendId);
+  GpuTexture& gpu = it->second;
+  // Levels once needed stay; an image first drawn large gets them when first drawn small.
+  const bool mipmapped = gpu.mipmapped || (drawnSmaller && texture->Format() == PixelFormat::Rgba8);
+  if (texture->backendVersion != texture->Version() || mipmapped != gpu.mipmapped) Upload(*texture, gpu, mipmapped);
   return texture->backendId;
 }
 
@@ -385,7 +466,7 @@ void GlRenderBackend::Impl::DrawMesh(const MeshDraw& draw, const Mat4& viewProje
   glUniform4f(mu.tint, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
   glUniform1i(mu.lit, draw.lit ? 1 : 0);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, TextureName(draw.texture));
+  glBindTexture(GL_TEXTURE_2D, TextureName(draw.texture, true));
   glDepthMask(draw.transparent ? GL_FALSE : GL_TRUE);
   glBindVertexArray(vao);
   glDrawElements(GL_TRIANGLES, meshes[vao].count, GL_UNSIGNED_INT, nullptr);
@@ -422,7 +503,7 @@ void GlRenderBackend::Impl::DrawPass(const CameraPass& pass) {
 void GlRenderBackend::Impl::Flush() {
   if (batch.empty()) return;
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, TextureName(batchTextureOwner));
+  glBindTexture(GL_TEXTURE_2D, TextureName(batchTextureOwner, batchShrunk));
   if (batchClipped) {
     glEnable(GL_SCISSOR_TEST);
     SetScissor(batchClip, originY);
@@ -435,6 +516,7 @@ void GlRenderBackend::Impl::Flush() {
                GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.size()));
   batch.clear();
+  batchShrunk = false;
 }
 
 void GlRenderBackend::Impl::AddQuad(const DrawQuad2D& q) {
@@ -447,6 +529,7 @@ void GlRenderBackend::Impl::AddQuad(const DrawQuad2D& q) {
     batchClipped = q.clipped;
     batchClip = q.clip;
   }
+  batchShrunk = batchShrunk || DrawnSmallerThanHalf(q);
   float u0 = q.uv.x, v0 = q.uv.y, u1 = q.uv.x + q.uv.width, v1 = q.uv.y + q.uv.height;
   const Color& c = q.color;
   UiVertex bl{q.corners[0].x, q.corners[0].y, u0, v1, c.r, c.g, c.b, c.a};
@@ -479,7 +562,11 @@ GlRenderBackend::~GlRenderBackend() { impl_->Release(); }
 void GlRenderBackend::Draw(const RenderFrame& frame) {
   Impl& m = *impl_;
   m.Sweep();
-  m.DecodeNew(frame);
+  // The interface's images first: whether they hide the passes is known once they are uploaded.
+  // The passes' images load now even when hidden, while the frame holds little else.
+  m.UploadNew(NewUiTextures(frame));
+  const bool passesHidden = m.PassesHidden(frame);
+  m.UploadNew(NewPassTextures(frame));
   m.width = frame.width;
   m.height = frame.height;
   m.originY = frame.originY;
@@ -493,7 +580,8 @@ void GlRenderBackend::Draw(const RenderFrame& frame) {
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  for (const CameraPass& pass : frame.passes) m.DrawPass(pass);
+  if (!passesHidden)
+    for (const CameraPass& pass : frame.passes) m.DrawPass(pass);
 
   glViewport(0, frame.originY, frame.width, frame.height);
   glDisable(GL_DEPTH_TEST);

@@ -1,22 +1,27 @@
 #include "engine/render/ImageFile.h"
 
-#include <stb_image.h>
+#include <png.h>
 #include <stb_image_write.h>
 
 #include <cstring>
 
 namespace engine::render {
 
+// libpng writes the pixels straight into the vector that keeps them (no second copy of a large
+// image while it is read) and inflates faster than stb_image.
 std::vector<std::uint8_t> DecodeImageFile(const std::string& file, int& width, int& height) {
-  int channels = 0;
   width = height = 0;
-  unsigned char* data = stbi_load(file.c_str(), &width, &height, &channels, 4);
-  if (!data) {
-    width = height = 0;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, file.c_str())) return {};
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+    png_image_free(&image);
     return {};
   }
-  std::vector<std::uint8_t> pixels(data, data + static_cast<std::size_t>(width) * height * 4);
-  stbi_image_free(data);
+  width = static_cast<int>(image.width);
+  height = static_cast<int>(image.height);
   return pixels;
 }
 
@@ -28,9 +33,12 @@ TexturePtr LoadImageFile(const std::string& file) {
 }
 
 TexturePtr OpenImageFile(const std::string& file) {
-  int w = 0, h = 0, channels = 0;
-  if (!stbi_info(file.c_str(), &w, &h, &channels) || w <= 0 || h <= 0) return nullptr;
-  return Texture::FromFile(w, h, file);
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, file.c_str())) return nullptr;
+  png_image_free(&image);
+  if (image.width == 0 || image.height == 0) return nullptr;
+  return Texture::FromFile(static_cast<int>(image.width), static_cast<int>(image.height), file);
 }
 
 std::vector<std::uint8_t> Rgba(const Texture& image) {

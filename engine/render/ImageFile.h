@@ -1,5 +1,5 @@
 #pragma once
-// Image files: PNG (and the other formats stb_image reads) into textures, textures into PNG.
+// PNG files into textures, textures into PNG files.
 #include <cstdint>
 #include <string>
 #include <vector>

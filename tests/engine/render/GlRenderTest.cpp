@@ -144,22 +144,84 @@ TEST_F(GlRenderTest, QuadsBlendByAlphaClipToTheirRectAndSampleFromTheImagesTopLe
   EXPECT_GT(PixelAt(*frame, 600, 25).r, 200);
 }
 
+// Black and white columns a texel wide.
+TexturePtr Stripes(int side) {
+  std::vector<std::uint8_t> rgba;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      auto v = static_cast<std::uint8_t>(x % 2 ? 255 : 0);
+      rgba.insert(rgba.end(), {v, v, v, 255});
+    }
+  return std::make_shared<Texture>(side, side, rgba);
+}
+
 // Fine stripes drawn a ninth of their size blend to grey, as smaller levels of the image give;
 // sampling the full image alone would show stripes of black or white.
 TEST_F(GlRenderTest, ImagesDrawnSmallerThanTheyAreShowTheirAverage) {
   constexpr int kSide = 64;
-  std::vector<std::uint8_t> stripes;
-  for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x) {
-      auto v = static_cast<std::uint8_t>(x % 2 ? 255 : 0);
-      stripes.insert(stripes.end(), {v, v, v, 255});
-    }
   DrawList2D ui;
-  ui.Add(demo::Box2D({10, 10, 7, 7}, Color::White(), std::make_shared<Texture>(kSide, kSide, stripes)));
+  ui.Add(demo::Box2D({10, 10, 7, 7}, Color::White(), Stripes(kSide)));
   renderer->AddUiSource([&] { return &ui; });
   TexturePtr frame = FrameAndCapture();
   for (int y = 11; y < 16; ++y)
     for (int x = 11; x < 16; ++x) EXPECT_TRUE(Near(PixelAt(*frame, x, y), {128, 128, 128}, 24)) << x << ", " << y;
+}
+
+// Levels are made only for images drawn small; one drawn large first gets them once drawn small.
+TEST_F(GlRenderTest, AnImageFirstDrawnLargeShowsItsAverageOnceDrawnSmall) {
+  constexpr int kSide = 64;
+  auto image = Stripes(kSide);
+  DrawList2D ui;
+  ui.Add(demo::Box2D({100, 100, 2 * kSide, 2 * kSide}, Color::White(), image));
+  renderer->AddUiSource([&] { return &ui; });
+  TexturePtr frame = FrameAndCapture();
+  // Twice its size, each pixel mixes a quarter of the neighbouring texel in: stripes of 64 and 191.
+  EXPECT_TRUE(Near(PixelAt(*frame, 100 + 2 * 4 + 1, 150), {64, 64, 64}, 8));
+  EXPECT_TRUE(Near(PixelAt(*frame, 100 + 2 * 5 + 1, 150), {191, 191, 191}, 8));
+  ui.Clear();
+  ui.Add(demo::Box2D({10, 10, 7, 7}, Color::White(), image));
+  frame = FrameAndCapture();
+  for (int y = 11; y < 16; ++y)
+    for (int x = 11; x < 16; ++x) EXPECT_TRUE(Near(PixelAt(*frame, x, y), {128, 128, 128}, 24)) << x << ", " << y;
+}
+
+// A camera pass under the interface is left out only where opaque images hide all of it: any
+// gap, transparent texel or faded cover lets the red quad behind show.
+TEST_F(GlRenderTest, ACameraPassShowsWhereverTheInterfaceDoesNotHideItAll) {
+  SceneObject* cam = scene.CreateObject("Camera");
+  cam->AddComponent<Camera>()->backgroundColor = Color::Black();
+  auto material = MakeMaterial(Color{1, 0, 0, 1});
+  material->lit = false;
+  SceneObject* quad = scene.CreateObject("Quad");
+  quad->GetTransform().SetPosition({0, 0, 5});
+  quad->GetTransform().SetLocalScale({40, 40, 1});
+  quad->AddComponent<MeshRenderer>(Mesh::Quad(), material);
+  auto opaque = std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{0, 0, 255, 255});
+  // Blue with one transparent texel at the top left.
+  auto holed = std::make_shared<Texture>(
+      2, 2, std::vector<std::uint8_t>{0, 0, 255, 0, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255});
+  const float w = float(ctx.GetScreen().width), h = float(ctx.GetScreen().height);
+  struct Case {
+    const char* what;
+    std::vector<DrawQuad2D> cover;
+    int x, y;
+    Rgb expected;
+  };
+  const Case cases[] = {
+      {"opaque over all", {demo::Box2D({0, 0, w, h}, Color::White(), opaque)}, 320, 240, {0, 0, 255}},
+      {"two opaque halves", {demo::Box2D({0, 0, w / 2, h}, Color::White(), opaque), demo::Box2D({w / 2, 0, w / 2, h}, Color::White(), opaque)}, 320, 240, {0, 0, 255}},
+      {"two halves with a gap", {demo::Box2D({0, 0, w / 2 - 4, h}, Color::White(), opaque), demo::Box2D({w / 2 + 4, 0, w / 2, h}, Color::White(), opaque)}, 320, 240, {255, 0, 0}},
+      {"a transparent texel", {demo::Box2D({0, 0, w, h}, Color::White(), holed)}, 40, 440, {255, 0, 0}},
+      {"faded to half", {demo::Box2D({0, 0, w, h}, Color{1, 1, 1, 0.5f}, opaque)}, 320, 240, {128, 0, 128}},
+  };
+  DrawList2D ui;
+  renderer->AddUiSource([&] { return &ui; });
+  for (const Case& c : cases) {
+    ui.Clear();
+    for (const DrawQuad2D& q : c.cover) ui.Add(q);
+    TexturePtr frame = FrameAndCapture();
+    EXPECT_TRUE(Near(PixelAt(*frame, c.x, c.y), c.expected, 3)) << c.what;
+  }
 }
 
 TEST_F(GlRenderTest, MeshTexturesShowUprightAndFollowSwapsAndEdits) {
