@@ -7,6 +7,7 @@
 //   FixedUpdate  each fixed step of 0.02 s of game time;  Update, LateUpdate  each frame
 //   OnDisable    when it stops being enabled and active;  OnDestroy  when destroyed
 //   OnApplicationQuit, OnApplicationFocus(bool), OnCollisionEnter(collision)
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <limits>
@@ -110,12 +111,19 @@ T* ComponentCast(Component* c) {
     const TypeId exact = c->ExactType();
     if (!exact) return dynamic_cast<U*>(c);
     constexpr std::ptrdiff_t kNotA = std::numeric_limits<std::ptrdiff_t>::min();
-    thread_local std::vector<std::pair<TypeId, std::ptrdiff_t>> known;  // exact class, offset of the U in it
+    using Known = std::pair<TypeId, std::ptrdiff_t>;  // exact class, offset of the U in it
+    // A slot per class by its id's hash answers at once; the list behind it holds every class seen.
+    thread_local std::array<Known, 64> slots{};
+    thread_local std::vector<Known> known;
     char* bytes = reinterpret_cast<char*>(c);
-    for (const auto& [id, offset] : known)
-      if (id == exact) return offset == kNotA ? nullptr : reinterpret_cast<U*>(bytes + offset);
+    const auto answer = [bytes](std::ptrdiff_t offset) { return offset == kNotA ? nullptr : reinterpret_cast<U*>(bytes + offset); };
+    const std::size_t hash = exact.Hash();
+    Known& slot = slots[(hash ^ (hash >> 6)) % slots.size()];
+    if (slot.first == exact) return answer(slot.second);
+    for (const Known& entry : known)
+      if (entry.first == exact) return answer((slot = entry).second);
     U* cast = dynamic_cast<U*>(c);
-    known.emplace_back(exact, cast ? reinterpret_cast<char*>(cast) - bytes : kNotA);
+    slot = known.emplace_back(exact, cast ? reinterpret_cast<char*>(cast) - bytes : kNotA);
     return cast;
   }
 }
