@@ -150,12 +150,14 @@ bool InGameView::CoversRestingDie(std::size_t i) const {
 void InGameView::LateUpdate() {
   // Labels follow their squares as the camera moves, and make way for a die at rest.
   const float step = GetContext().GetTime().DeltaTime() / kLabelFadeSeconds;
-  FindRestingFaces();
+  bool facesFound = false;
   for (std::size_t i = 0; i < txtBoardCoins.size(); ++i) {
     if (!txtBoardCoins[i] || !txtBoardCoins[i]->GetObject().ActiveSelf()) continue;
     PlaceCoinLabel(i);
     auto* group = imgBoardCoinPlates[i] ? imgBoardCoinPlates[i]->GetComponent<engine::ui::CanvasGroup>() : nullptr;
     if (!group) continue;
+    if (!facesFound) FindRestingFaces();
+    facesFound = true;
     const float target = CoversRestingDie(i) ? 0.0f : 1.0f;
     group->alpha = group->alpha < target ? std::min(target, group->alpha + step) : std::max(target, group->alpha - step);
   }

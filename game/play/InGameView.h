@@ -105,7 +105,8 @@ class InGameView : public BasicView {
 
  private:
   void PlaceCoinLabel(std::size_t index);
-  // The screen rectangles of the resting dice's top faces, into restingFaces_, once a frame.
+  // The screen rectangles of the resting dice's top faces, into restingFaces_: once a frame, for
+  // every label that may fade.
   void FindRestingFaces();
   bool CoversRestingDie(std::size_t index) const;
 
