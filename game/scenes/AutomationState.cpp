@@ -41,6 +41,13 @@ Json Screen(engine::Context& context) {
   return nullptr;
 }
 
+// The game manager's own when it has one, so that a look at the popup walks no tree.
+PopupController* ScenePopup(engine::Context& context) {
+  GameManager* gameManager = Find<GameManager>(context);
+  if (gameManager && gameManager->popupController) return gameManager->popupController;
+  return Find<PopupController>(context);
+}
+
 std::string TextOf(const engine::ui::Text* label) { return label ? label->text : std::string(); }
 
 bool Shown(const engine::ui::Button* button) { return button && button->GetObject().ActiveSelf(); }
@@ -182,7 +189,7 @@ void AddGameState(engine::automation::Server& server) {
     if (wanted.Wants("Showcase"))
       if (PropertyController* showcase = Find<PropertyController>(*context)) state["Showcase"] = ShowcaseFields(*showcase);
     if (wanted.Wants("popup"))
-      if (PopupController* popup = Find<PopupController>(*context)) state["popup"] = Popup(*popup);
+      if (PopupController* popup = ScenePopup(*context)) state["popup"] = Popup(*popup);
     if (wanted.Wants("ad"))
       if (auto* ads = engine::ads::BuiltInAdsProvider::Of(*context)) state["ad"] = Ad(ads->Panel());
   });
