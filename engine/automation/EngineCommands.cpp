@@ -231,7 +231,20 @@ Json MoveClock(Server& server, const Json& request) {
   return {{"now", clock->Now().ToIso()}};
 }
 
-void EngineState(Context& context, Json& state) {
+// The fields a state request names, when it names any.
+StateFields WantedFields(const Json& request) {
+  if (!request.contains("fields")) return {};
+  const Json& fields = request["fields"];
+  if (!fields.is_array()) throw Failure("\"fields\" must be a list of field names");
+  std::vector<std::string> names;
+  for (const Json& name : fields) {
+    if (!name.is_string()) throw Failure("\"fields\" must be a list of field names");
+    names.push_back(name.get<std::string>());
+  }
+  return StateFields(std::move(names));
+}
+
+void EngineState(Context& context, Json& state, const StateFields& wanted) {
   const Time& time = context.GetTime();
   state["time"] = time.UnscaledNow();
   state["gameTime"] = time.Now();
@@ -241,6 +254,7 @@ void EngineState(Context& context, Json& state) {
   state["screenSize"] = {context.GetScreen().width, context.GetScreen().height};
   Vec2 pointer = input::Input::Of(context).MousePosition();
   state["pointer"] = PointJson(pointer);
+  if (!wanted.Wants("underPointer")) return;
   Json under = Json::array();
   if (ui::EventSystem* events = Events(context))
     for (SceneObject* o : events->RaycastAll(pointer)) under.push_back(o->Path());
@@ -256,14 +270,14 @@ void AddEngineCommands(Server& server) {
   server.AddCommand("type", [s](const Json& r) { return Type(*s, r); });
   server.AddCommand("drag", [s](const Json& r) { return Drag(*s, r); });
   server.AddCommand("text", [s](const Json& r) { return TextOf(*s, r); });
-  server.AddCommand("state", [s](const Json&) { return s->State(); });
+  server.AddCommand("state", [s](const Json& r) { return s->State(WantedFields(r)); });
   server.AddCommand("clock", [s](const Json& r) { return MoveClock(*s, r); });
   server.AddCommand("key", [s](const Json& r) { return PressKey(*s, r); });
   server.AddCommand("quit", [s](const Json&) {
     s->GetContext().Quit();
     return Json::object();
   });
-  server.AddState([s](Json& state) { EngineState(s->GetContext(), state); });
+  server.AddState([s](Json& state, const StateFields& wanted) { EngineState(s->GetContext(), state, wanted); });
 }
 
 }  // namespace engine::automation

@@ -26,7 +26,18 @@ Server::Server(Context& context, FrameRunner runFrame) : context_(context), runF
 
 void Server::AddCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
 
+bool StateFields::Wants(std::string_view field) const {
+  if (all_) return true;
+  for (const std::string& name : names_)
+    if (name == field) return true;
+  return false;
+}
+
 void Server::AddState(StateProvider provider) { state_.push_back(std::move(provider)); }
+
+void Server::AddState(std::function<void(Json& state)> provider) {
+  AddState([provide = std::move(provider)](Json& state, const StateFields&) { provide(state); });
+}
 
 std::string Server::Handle(const std::string& line) {
   Json answer;
@@ -76,9 +87,10 @@ void Server::Step(double seconds) {
   while (context_.GetTime().UnscaledNow() + kTolerance < until && !context_.QuitRequested()) RunFrame();
 }
 
-Json Server::State() const {
+Json Server::State(const StateFields& wanted) const {
   Json state = Json::object();
-  for (const auto& provide : state_) provide(state);
+  for (const auto& provide : state_) provide(state, wanted);
+  for (auto it = state.begin(); it != state.end();) it = wanted.Wants(it.key()) ? std::next(it) : state.erase(it);
   return state;
 }
 

@@ -11,6 +11,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -27,17 +28,33 @@ class Failure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The top-level fields a "state" request asks for: every one, or those its "fields" names (a
+// driver that waits on one field need not have the whole snapshot built for each look).
+class StateFields {
+ public:
+  StateFields() = default;  // every field
+  explicit StateFields(std::vector<std::string> names) : all_(false), names_(std::move(names)) {}
+
+  bool Wants(std::string_view field) const;
+
+ private:
+  bool all_ = true;
+  std::vector<std::string> names_;
+};
+
 class Server {
  public:
   using FrameRunner = std::function<void()>;
   using Command = std::function<Json(const Json& request)>;
-  using StateProvider = std::function<void(Json& state)>;
+  // Adds its fields to the state; it may leave out those not wanted (the server drops them anyway).
+  using StateProvider = std::function<void(Json& state, const StateFields& wanted)>;
 
   Server(Context& context, FrameRunner runFrame);
 
   // Replaces a command of the same name.
   void AddCommand(const std::string& name, Command command);
   void AddState(StateProvider provider);
+  void AddState(std::function<void(Json& state)> provider);
 
   // One request line to one answer line (without the line break): valid JSON whatever the line.
   std::string Handle(const std::string& line);
@@ -50,8 +67,8 @@ class Server {
   void RunFrame();
   // Runs frames until `seconds` of real (headless: virtual) time have passed.
   void Step(double seconds);
-  // The engine's fields and every registered provider's.
-  Json State() const;
+  // The engine's fields and every registered provider's, those wanted only.
+  Json State(const StateFields& wanted = {}) const;
 
  private:
   Context& context_;

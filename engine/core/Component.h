@@ -7,6 +7,7 @@
 //   FixedUpdate  each fixed step of 0.02 s of game time;  Update, LateUpdate  each frame
 //   OnDisable    when it stops being enabled and active;  OnDestroy  when destroyed
 //   OnApplicationQuit, OnApplicationFocus(bool), OnCollisionEnter(collision)
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <limits>
@@ -97,9 +98,30 @@ class Component : public Object {
   bool destroyed_ = false;
 };
 
+namespace detail {
+// What ComponentCast<U> remembers of one exact class: where the U lies in it, or kNotA.
+struct KnownCast {
+  static constexpr std::ptrdiff_t kNotA = std::numeric_limits<std::ptrdiff_t>::min();
+  TypeId exact;
+  std::ptrdiff_t offset = kNotA;
+};
+
+// The slow path: every class seen so far, else the cast itself; the answer goes into `slot`.
+template <class U>
+[[gnu::noinline]] std::ptrdiff_t LearnCast(Component* c, TypeId exact, KnownCast& slot) {
+  thread_local std::vector<KnownCast> known;
+  for (const KnownCast& entry : known)
+    if (entry.exact == exact) return (slot = entry).offset;
+  U* cast = dynamic_cast<U*>(c);
+  const char* bytes = reinterpret_cast<const char*>(c);
+  known.push_back({exact, cast ? reinterpret_cast<const char*>(cast) - bytes : KnownCast::kNotA});
+  return (slot = known.back()).offset;
+}
+}  // namespace detail
+
 // The component as a T (a component class or an interface it implements), or null. A final
 // class is told by its id alone; for any other T the cast's answer is remembered per exact class,
-// since lookups by class run many times a frame.
+// since lookups by class run many times a frame: a slot by the class id's hash answers at once.
 template <class T>
 T* ComponentCast(Component* c) {
   using U = std::remove_cv_t<T>;
@@ -109,14 +131,11 @@ T* ComponentCast(Component* c) {
   } else {
     const TypeId exact = c->ExactType();
     if (!exact) return dynamic_cast<U*>(c);
-    constexpr std::ptrdiff_t kNotA = std::numeric_limits<std::ptrdiff_t>::min();
-    thread_local std::vector<std::pair<TypeId, std::ptrdiff_t>> known;  // exact class, offset of the U in it
-    char* bytes = reinterpret_cast<char*>(c);
-    for (const auto& [id, offset] : known)
-      if (id == exact) return offset == kNotA ? nullptr : reinterpret_cast<U*>(bytes + offset);
-    U* cast = dynamic_cast<U*>(c);
-    known.emplace_back(exact, cast ? reinterpret_cast<char*>(cast) - bytes : kNotA);
-    return cast;
+    thread_local std::array<detail::KnownCast, 64> slots{};
+    const std::size_t hash = exact.Hash();
+    detail::KnownCast& slot = slots[(hash ^ (hash >> 6)) % slots.size()];
+    const std::ptrdiff_t offset = slot.exact == exact ? slot.offset : detail::LearnCast<U>(c, exact, slot);
+    return offset == detail::KnownCast::kNotA ? nullptr : reinterpret_cast<U*>(reinterpret_cast<char*>(c) + offset);
   }
 }
 

@@ -55,12 +55,13 @@ class Robot {
       : server_(server), random_(seed), summary_(summary), ledger_(ledger) {}
 
   void Play(int turns) {
-    summary_.coinsBefore = State().at("coins").get<long long>();
-    summary_.potsBefore = Pots(State());
+    const Json first = State({"coins", "boards"});
+    summary_.coinsBefore = first.at("coins").get<long long>();
+    summary_.potsBefore = Pots(first);
     ChooseBoardFromTheMainMenu();
     while (summary_.turns < turns) {
       if (!PlayTurn()) {  // left through the pause screen: a board is chosen again
-        if (State().value("screen", Json()) == "LevelMenu") ChooseBoard();
+        if (State({"screen"}).value("screen", Json()) == "LevelMenu") ChooseBoard();
         else ChooseBoardFromTheMainMenu();
         continue;
       }
@@ -70,7 +71,7 @@ class Robot {
       LeaveTheResult(!last && !toTheMenu);
       if (!last && toTheMenu) ChooseBoardFromTheMainMenu();
     }
-    Json last = State();
+    Json last = State({"coins", "boards"});
     summary_.coinsAfter = last.at("coins").get<long long>();
     summary_.potsAfter = Pots(last);
   }
@@ -81,16 +82,22 @@ class Robot {
     if (!answer.value("ok", false)) throw Stop(request.dump() + " was refused: " + answer.value("error", "?"));
     return answer;
   }
-  Json State() { return Send({{"cmd", "state"}}); }
+  // The state's fields named, as the robot needs no more for a look.
+  using Fields = std::vector<std::string>;
+  Json State(const Fields& fields) { return Send({{"cmd", "state"}, {"fields", fields}}); }
   void Step(double seconds) { Send({{"cmd", "step"}, {"seconds", seconds}}); }
   void Click(const std::string& name) { Send({{"cmd", "click"}, {"name", name}}); }
   int Pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(random_); }
   bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
 
-  // Steps until `done` holds for the state; a stop when it does not within `seconds`.
-  Json Until(const std::function<bool(const Json&)>& done, double seconds, const std::string& what) {
+  // Steps until `done` holds for the state (its screen, turn and popup, and `more`); a stop when it
+  // does not within `seconds`.
+  Json Until(const std::function<bool(const Json&)>& done, double seconds, const std::string& what,
+             const Fields& more = {}) {
+    Fields fields = {"screen", "inGameState", "popup"};
+    fields.insert(fields.end(), more.begin(), more.end());
     for (double waited = 0;; waited += kPoll) {
-      Json state = State();
+      Json state = State(fields);
       if (done(state)) return state;
       if (waited >= seconds)
         throw Stop("waited " + Seconds(seconds) + " for " + what + "; the game stands at screen " +
@@ -100,10 +107,10 @@ class Robot {
     }
   }
   // A screen change fades for 0.2 s; its controls answer once it has faded in.
-  Json UntilScreen(const std::string& screen) {
+  Json UntilScreen(const std::string& screen, const Fields& more = {}) {
     Step(kFade);
     return Until([&](const Json& s) { return s.value("screen", Json()) == screen && !PopupShown(s); },
-                 kScreenChange, "the screen " + screen);
+                 kScreenChange, "the screen " + screen, more);
   }
   static bool PopupShown(const Json& state) { return state.at("popup").value("shown", false); }
 
@@ -114,19 +121,19 @@ class Robot {
       Step(kPopupAppears);
       Click(state["popup"].value("showOk", false) ? "okButton" : "closeButton");
       Step(0.4);
-      state = State();
+      state = State({"popup"});
     }
   }
 
   void ChooseBoardFromTheMainMenu() {
-    Json state = State();
+    Json state = State({"screen"});
     if (state.value("screen", Json()) == "GameOver") {
       Click("btnCloseButton");
       Step(0.3);
       Click("GameOverPanel/MainMenu");
     }
     Step(1.5);  // the main menu's welcome offer comes a second after it is entered
-    AnswerPopups(State());
+    AnswerPopups(State({"popup"}));
     UntilScreen("MainMenu");
     Click("Play");
     UntilScreen("Reward");
@@ -135,7 +142,7 @@ class Robot {
   }
 
   void ChooseBoard() {
-    Json state = UntilScreen("LevelMenu");
+    Json state = UntilScreen("LevelMenu", {"boards"});
     std::vector<int> open;
     for (const Json& board : state.at("boards"))
       if (!board.value("isLock", true)) open.push_back(board.at("index").get<int>());
@@ -168,7 +175,7 @@ class Robot {
     TapColor(color);
     Until([](const Json& s) { return s.value("inGameState", "") == "PLACEBET"; }, 1, "the stake panel of " + color);
     Step(0.2);
-    Json state = State();
+    Json state = State({"coins", "totalBetAmount"});
     long long coins = state.at("coins").get<long long>();
     long long room = premium ? kMostStake : std::max<long long>(1, pot - state.at("totalBetAmount").get<long long>());
     long long most = std::max<long long>(1, std::min({coins, kMostStake, Chance(0.2) ? room * 2 : room}));
@@ -182,15 +189,15 @@ class Robot {
     }
     Click("btnOK");
     Step(0.4);
-    AnswerPopups(State());
-    if (State().value("inGameState", "") == "PLACEBET") Click("btnCancel");
+    AnswerPopups(State({"popup"}));
+    if (State({"inGameState"}).value("inGameState", "") == "PLACEBET") Click("btnCancel");
     Step(0.2);
   }
 
   // Taps a staked colour and cancels its bet; stakes again when none is left.
   void CancelABet(bool premium, long long pot) {
     std::vector<std::string> staked;
-    const Json state = State();
+    const Json state = State({"bets"});
     for (const auto& [color, bet] : state.at("bets").items())
       if (bet.value("hasBet", false)) staked.push_back(color);
     if (staked.empty()) return;
@@ -200,7 +207,7 @@ class Robot {
     Click("btnCancelBet");
     ++summary_.cancelledBets;
     Step(0.3);
-    while (State().value("inGameState", "") != "PULLTRIGGER") Stake(kColors[Pick(0, 5)], premium, pot);
+    while (State({"inGameState"}).value("inGameState", "") != "PULLTRIGGER") Stake(kColors[Pick(0, 5)], premium, pot);
   }
 
   void Shuffle() {
@@ -211,9 +218,10 @@ class Robot {
 
   // The advertisement that may come with the pause screen is watched and closed.
   void WatchTheAdvertisement() {
-    Json state = State();
+    Json state = State({"ad"});
     if (!state.contains("ad") || !state["ad"].value("shown", false)) return;
-    Until([](const Json& s) { return s["ad"].value("watched", false); }, kAdLimit, "the advertisement's countdown");
+    Until([](const Json& s) { return s["ad"].value("watched", false); }, kAdLimit, "the advertisement's countdown",
+          {"ad"});
     Click("btnCloseAd");
   }
 
@@ -233,7 +241,10 @@ class Robot {
   // on colours and ignores a finger's tap on one, the stake panel's controls are not there, the
   // pause button does not react. Anything taken is a fault of the game.
   void TryToStakeAndPause(const std::string& when) {
-    const Json before = State();
+    const Fields books = {"coins", "totalBetAmount", "bets", "inGameState"};
+    Fields fields = books;
+    fields.insert(fields.end(), {"screen", "popup"});
+    const Json before = State(fields);
     if (before.value("screen", Json()) != "InGame" || PopupShown(before)) return;
     const std::string color = kColors[Pick(0, 5)];
     Refused({{"cmd", "tap_color"}, {"color", color}}, when);
@@ -241,15 +252,15 @@ class Robot {
       // Whatever lies there now (the camera has moved) may take or refuse it; the turn must not.
       server_.HandleRequest({{"cmd", "tap"}, {"x", point->second.first}, {"y", point->second.second}});
       Step(0.1);
-      if (State().value("inGameState", "") != before.value("inGameState", ""))
+      if (State({"inGameState"}).value("inGameState", "") != before.value("inGameState", ""))
         throw Stop("the board took a finger's tap on " + color + " " + when);
     }
     for (const char* control : {"btnEnterAmount", "btnOK", "btnCancelBet", "Pause"})
       Refused({{"cmd", "click"}, {"name", control}}, when);
     ++summary_.triedInThrow;
-    const Json after = State();
-    for (const char* key : {"coins", "totalBetAmount", "bets", "inGameState"})
-      if (after.at(key) != before.at(key)) throw Stop(std::string(key) + " changed by a refused request " + when);
+    const Json after = State(books);
+    for (const std::string& key : books)
+      if (after.at(key) != before.at(key)) throw Stop(key + " changed by a refused request " + when);
   }
   void Refused(const Json& request, const std::string& when) {
     if (server_.HandleRequest(request).value("ok", false))
@@ -292,15 +303,15 @@ class Robot {
         TryToStakeAndPause("while the dice fly");
       }
       if (Chance(kOftenTriedAtRest)) {
-        Until([](const Json& s) { return AllAtRest(s) || Read(s); }, kThrowLimit, "the dice to rest");
+        Until([](const Json& s) { return AllAtRest(s) || Read(s); }, kThrowLimit, "the dice to rest", {"dice"});
         TryToStakeAndPause("with the dice at rest");
       }
       Json state = Until(Read, kThrowLimit, "the dice to be read");
       if (state.value("screen", Json()) == "GameOver") {
         // An emptied purse is refilled and the player told so, once the result screen is in.
         Step(kFade + InGameController::kRefillMessageSeconds);
-        AnswerPopups(State());
-        return State();
+        AnswerPopups(State({"popup"}));
+        return State({"dice", "coins", "boards", "win", "draw", "prizeGiven", "prizeTaken"});
       }
       ++summary_.restarts;
       Step(kPopupAppears);
@@ -318,7 +329,7 @@ class Robot {
 
   // One turn, to its result screen (true) or left through the pause screen (false).
   bool PlayTurn() {
-    Json start = UntilScreen("InGame");
+    Json start = UntilScreen("InGame", {"boardIndex", "coins", "boards"});
     const int index = start.at("boardIndex").get<int>();
     const long long coinsBefore = start.at("coins").get<long long>();
     const Board before = BoardOf(start, index);
@@ -328,7 +339,7 @@ class Robot {
     if (Chance(kOftenCancelled)) CancelABet(premium, before.pot);
     if (Chance(kOftenShuffled)) Shuffle();
     if (Chance(kOftenPaused)) PauseAndResume();
-    Json staked = State();
+    Json staked = State({"inGameState", "bets", "totalBetAmount"});
     if (staked.value("inGameState", "") != "PULLTRIGGER") throw Stop("no stake was taken: " + staked.dump());
     std::map<std::string, long long> book;
     for (const auto& [color, bet] : staked.at("bets").items())
@@ -353,7 +364,7 @@ class Robot {
 
   // A turn left before it was paid gives every stake back and leaves the pot as it was.
   void AccountLeft(int index, long long coinsBefore, Board before) {
-    const Json state = State();
+    const Json state = State({"coins", "boards"});
     const long long coins = state.at("coins").get<long long>();
     const Board after = BoardOf(state, index);
     if (coins == coinsBefore && after.pot == before.pot) return;

@@ -133,22 +133,31 @@ engine::Rect InGameView::CoinLabelBounds(int index) const {
   return placed ? placed->GetRectTransform()->ScreenBounds() : engine::Rect{};
 }
 
-bool InGameView::CoversRestingDie(std::size_t i) const {
+void InGameView::FindRestingFaces() {
+  restingFaces_.clear();
   const engine::render::Camera* camera = engine::render::Camera::Main(GetContext());
-  if (!camera || diceAtRest.empty()) return false;
+  if (!camera) return;
+  for (const Cube* die : diceAtRest)
+    if (die) restingFaces_.push_back(TopFaceOnScreen(*die, *camera));
+}
+
+bool InGameView::CoversRestingDie(std::size_t i) const {
+  if (restingFaces_.empty()) return false;
   const engine::Rect label = CoinLabelBounds(int(i));
-  return std::any_of(diceAtRest.begin(), diceAtRest.end(),
-                     [&](const Cube* die) { return die && Overlap(label, TopFaceOnScreen(*die, *camera)); });
+  return std::any_of(restingFaces_.begin(), restingFaces_.end(), [&](const engine::Rect& face) { return Overlap(label, face); });
 }
 
 void InGameView::LateUpdate() {
   // Labels follow their squares as the camera moves, and make way for a die at rest.
   const float step = GetContext().GetTime().DeltaTime() / kLabelFadeSeconds;
+  bool facesFound = false;
   for (std::size_t i = 0; i < txtBoardCoins.size(); ++i) {
     if (!txtBoardCoins[i] || !txtBoardCoins[i]->GetObject().ActiveSelf()) continue;
     PlaceCoinLabel(i);
     auto* group = imgBoardCoinPlates[i] ? imgBoardCoinPlates[i]->GetComponent<engine::ui::CanvasGroup>() : nullptr;
     if (!group) continue;
+    if (!facesFound) FindRestingFaces();
+    facesFound = true;
     const float target = CoversRestingDie(i) ? 0.0f : 1.0f;
     group->alpha = group->alpha < target ? std::min(target, group->alpha + step) : std::max(target, group->alpha - step);
   }

@@ -105,8 +105,12 @@ class InGameView : public BasicView {
 
  private:
   void PlaceCoinLabel(std::size_t index);
+  // The screen rectangles of the resting dice's top faces, into restingFaces_: once a frame, for
+  // every label that may fade.
+  void FindRestingFaces();
   bool CoversRestingDie(std::size_t index) const;
 
   engine::Vec2 tapEndPoint_{0, 0};
+  std::vector<engine::Rect> restingFaces_;
   std::array<engine::Vec3, 6> coinAnchors_{};  // world points the labels hang below
 };

@@ -41,6 +41,13 @@ Json Screen(engine::Context& context) {
   return nullptr;
 }
 
+// The game manager's own when it has one, so that a look at the popup walks no tree.
+PopupController* ScenePopup(engine::Context& context) {
+  GameManager* gameManager = Find<GameManager>(context);
+  if (gameManager && gameManager->popupController) return gameManager->popupController;
+  return Find<PopupController>(context);
+}
+
 std::string TextOf(const engine::ui::Text* label) { return label ? label->text : std::string(); }
 
 bool Shown(const engine::ui::Button* button) { return button && button->GetObject().ActiveSelf(); }
@@ -110,7 +117,7 @@ Json ShowcaseFields(const PropertyController& showcase) {
           {"btnBackToGame", showcase.btnBackToGame->GetObject().ActiveSelf()}};
 }
 
-void AddGameFields(engine::Context& context, Json& state) {
+void AddGameFields(engine::Context& context, Json& state, const engine::automation::StateFields& wanted) {
   GameManager* gameManager = Find<GameManager>(context);
   if (!gameManager) return;
   state["gameState"] = std::string(GameStateName(gameManager->currentState()));
@@ -120,11 +127,13 @@ void AddGameFields(engine::Context& context, Json& state) {
   }
   if (const PlayerController* player = gameManager->playerController) AddPlayer(state, *player);
   if (const LevelMenuController* levels = gameManager->levelMenuController) state["boardIndex"] = levels->boardIndex();
-  if (const MarketDataController* boards = gameManager->marketDataController) state["boards"] = Boards(*boards);
-  if (const BetController* bets = gameManager->betController) state["bets"] = Bets(*bets);
-  if (const CubeController* dice = gameManager->cubeController) state["dice"] = Dice(*dice);
+  if (const MarketDataController* boards = gameManager->marketDataController; boards && wanted.Wants("boards"))
+    state["boards"] = Boards(*boards);
+  if (const BetController* bets = gameManager->betController; bets && wanted.Wants("bets")) state["bets"] = Bets(*bets);
+  if (const CubeController* dice = gameManager->cubeController; dice && wanted.Wants("dice")) state["dice"] = Dice(*dice);
   for (const ScreenRow& screen : ScreenTable())
-    if (screen.fields) state[std::string(GameStateName(screen.state))] = screen.fields(gameManager->GetScene());
+    if (const std::string_view name = GameStateName(screen.state); screen.fields && wanted.Wants(name))
+      state[std::string(name)] = screen.fields(gameManager->GetScene());
 }
 
 // The screen point over the colour, checked as a tap there would be taken.
@@ -174,12 +183,15 @@ Json Ad(const engine::ads::BuiltInAdsProvider::PanelState& panel) {
 
 void AddGameState(engine::automation::Server& server) {
   engine::Context* context = &server.GetContext();
-  server.AddState([context](Json& state) {
-    AddGameFields(*context, state);
-    if (Find<UIManager>(*context)) state["screen"] = Screen(*context);
-    if (PropertyController* showcase = Find<PropertyController>(*context)) state["Showcase"] = ShowcaseFields(*showcase);
-    if (PopupController* popup = Find<PopupController>(*context)) state["popup"] = Popup(*popup);
-    if (auto* ads = engine::ads::BuiltInAdsProvider::Of(*context)) state["ad"] = Ad(ads->Panel());
+  server.AddState([context](Json& state, const engine::automation::StateFields& wanted) {
+    AddGameFields(*context, state, wanted);
+    if (wanted.Wants("screen") && Find<UIManager>(*context)) state["screen"] = Screen(*context);
+    if (wanted.Wants("Showcase"))
+      if (PropertyController* showcase = Find<PropertyController>(*context)) state["Showcase"] = ShowcaseFields(*showcase);
+    if (wanted.Wants("popup"))
+      if (PopupController* popup = ScenePopup(*context)) state["popup"] = Popup(*popup);
+    if (wanted.Wants("ad"))
+      if (auto* ads = engine::ads::BuiltInAdsProvider::Of(*context)) state["ad"] = Ad(ads->Panel());
   });
   engine::automation::Server* s = &server;
   server.AddCommand("tap_color", [context, s](const Json& request) -> Json {

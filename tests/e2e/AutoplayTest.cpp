@@ -46,6 +46,27 @@ TEST(Autoplay, TurnsLeaveNoHandlerBehind) {
   EXPECT_EQ(game.Context().ActiveScene()->ObjectCount(), objects);
 }
 
+// The robot asks for the fields it reads only: each of them, asked alone, is what the whole state
+// holds, wherever the game stands (the menu with its offer, a turn's result, the next turn).
+TEST(Autoplay, EachFieldAskedAloneIsTheWholeStates) {
+  GameHarness game;
+  auto compare = [&game](const std::string& where) {
+    const GameHarness::Json whole = game.State();
+    for (const auto& [field, value] : whole.items()) {
+      if (field == "ok" || field == "clock") continue;  // the wall clock moves between two requests
+      const GameHarness::Json alone = game.Ok({{"cmd", "state"}, {"fields", {field}}});
+      EXPECT_EQ(alone.size(), 2u) << where << ", " << field << ": " << alone.dump();
+      EXPECT_EQ(alone.value(field, GameHarness::Json()), value) << where << ", " << field;
+    }
+  };
+  game.Step(1.5);
+  compare("the main menu");
+  ASSERT_EQ(Autoplay(game.Server(), 1, 3).error, "");
+  compare("after a turn");
+  ASSERT_EQ(Autoplay(game.Server(), 2, 4).error, "");
+  compare("after three turns");
+}
+
 TEST(Autoplay, AGameThatDoesNotAnswerStopsTheRunWithTheReason) {
   GameHarness game;
   game.Server().AddCommand("tap_color", [](const GameHarness::Json&) -> GameHarness::Json {

@@ -297,6 +297,40 @@ TEST_F(AutomationTest, StateHasTheEnginesPartAndRegisteredFields) {
   EXPECT_GT(state["time"].get<double>(), 0);
 }
 
+// A driver that waits on one field asks for it alone: the answer holds the fields named that
+// exist, as the whole state has them, and a provider that builds them all is cut down to them.
+TEST_F(AutomationTest, StateAskedForSomeFieldsAnswersThoseAlone) {
+  server.AddState([](Json& state) {
+    state["coins"] = 4900;
+    state["gold"] = 7;
+  });
+  ASSERT_TRUE(Ask(R"({"cmd":"tap","x":150,"y":475})")["ok"]);
+  const Json whole = Ask(R"({"cmd":"state"})");
+  struct Case {
+    const char* fields;
+    Json expected;
+  } cases[] = {
+      {R"(["coins"])", {{"coins", 4900}}},
+      {R"(["underPointer", "gold", "frame"])",
+       {{"underPointer", whole["underPointer"]}, {"gold", 7}, {"frame", whole["frame"]}}},
+      {R"(["pointer", "nothingOfThatName"])", {{"pointer", Json::array({150.0, 475.0})}}},
+      {R"([])", Json::object()},
+  };
+  for (const Case& c : cases) {
+    Json answer = Ask(std::string(R"({"cmd":"state","fields":)") + c.fields + "}");
+    EXPECT_TRUE(answer["ok"]) << c.fields << ": " << answer.dump();
+    answer.erase("ok");
+    EXPECT_EQ(answer, c.expected) << c.fields;
+  }
+  EXPECT_FALSE(whole["underPointer"].empty());
+  for (const char* fields : {R"("coins")", R"([1])", R"({"coins":true})"}) {
+    const Json refused = Ask(std::string(R"({"cmd":"state","fields":)") + fields + "}");
+    EXPECT_FALSE(refused["ok"]) << fields;
+    EXPECT_NE(refused.value("error", "").find("\"fields\" must be a list of field names"), std::string::npos)
+        << refused.dump();
+  }
+}
+
 TEST_F(AutomationTest, RegisteredCommandsAnswerAndRefuse) {
   server.AddCommand("tap_color", [](const Json& r) -> Json {
     if (r.at("color") == "PURPLE") throw Failure("no colour PURPLE on the board");
