@@ -12,6 +12,9 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/render/BlockImage.h"
+#include "engine/render/ImageLevels.h"
+#include "engine/render/KtxFile.h"
 #include "engine/render/ScreenCover.h"
 #include "engine/render/TextLayout.h"
 
@@ -136,33 +139,6 @@ void SetScissor(const Rect& r, int originY) {
             static_cast<GLsizei>(std::max(0.0f, std::ceil(r.height))));
 }
 
-// True when every texel is opaque.
-bool Premultiply(std::vector<std::uint8_t>& rgba) {
-  bool opaque = true;
-  for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
-    unsigned a = rgba[i + 3];
-    if (a == 255) continue;
-    opaque = false;
-    for (int c = 0; c < 3; ++c) rgba[i + c] = static_cast<std::uint8_t>((rgba[i + c] * a + 127) / 255);
-  }
-  return opaque;
-}
-
-// The next smaller level of an RGBA8 image: each pixel the mean of the up to 2 x 2 it covers
-// (a side of 1 stays 1).
-void HalveInto(const std::vector<std::uint8_t>& in, int width, int height, std::vector<std::uint8_t>& out) {
-  const int w = std::max(1, width / 2), h = std::max(1, height / 2);
-  const int dx = width > 1 ? 1 : 0, dy = height > 1 ? 1 : 0;
-  out.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-  auto at = [&](int x, int y, int c) { return unsigned(in[(static_cast<std::size_t>(y) * width + x) * 4 + c]); };
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      for (int c = 0; c < 4; ++c) {
-        unsigned sum = at(2 * x, 2 * y, c) + at(2 * x + dx, 2 * y, c) + at(2 * x, 2 * y + dy, c) + at(2 * x + dx, 2 * y + dy, c);
-        out[(static_cast<std::size_t>(y) * w + x) * 4 + c] = static_cast<std::uint8_t>((sum + 2) / 4);
-      }
-}
-
 void SetSampling(GLint minFilter) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -202,6 +178,37 @@ bool UploadImage(Texture& texture, bool mipmapped) {
   }
   SetSampling(mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   return opaque;
+}
+
+// The image's block file uploaded as blocks when the driver samples them (else decoded here),
+// with its levels when `mipmapped`. False, having said why, when the file does not read as this
+// image's blocks: the caller uploads the pixels.
+bool UploadBlocks(Texture& texture, bool mipmapped, bool driverDecodes, bool& opaque) {
+  BlockImage image;
+  std::string error = ReadKtxFile(texture.BlockFile(), image);
+  if (error.empty() && (image.width != texture.Width() || image.height != texture.Height()))
+    error = texture.BlockFile() + ": not the size of " + texture.Name();
+  if (!error.empty()) {
+    LogWarning(error + "; drawing the PNG instead");
+    texture.DropBlockFile();
+    return false;
+  }
+  const GLenum format = image.format == BlockFormat::Bc1 ? GL_COMPRESSED_RGB_S3TC_DXT1_EXT : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
+  const GLint levels = mipmapped ? GLint(image.levels.size()) : 1;
+  for (GLint n = 0; n < levels; ++n) {
+    const int width = LevelSide(image.width, n), height = LevelSide(image.height, n);
+    const std::vector<std::uint8_t>& blocks = image.levels[std::size_t(n)];
+    if (driverDecodes) {
+      glCompressedTexImage2D(GL_TEXTURE_2D, n, format, width, height, 0, GLsizei(blocks.size()), blocks.data());
+    } else {
+      const std::vector<std::uint8_t> rgba = DecodeBlocks(image.format, width, height, blocks.data());
+      glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    }
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+  SetSampling(levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  opaque = image.format == BlockFormat::Bc1;
+  return true;
 }
 
 // Drawn at under half a pixel per texel along either side.
@@ -273,6 +280,7 @@ struct GlRenderBackend::Impl {
   std::vector<DrawQuad2D> glyphQuads;
   int width = 0, height = 0;
   int originY = 0;  // the letterbox bar below the frame
+  bool driverBlocks = false;  // block files uploaded as they are, not decoded
 
   struct MeshUniforms {
     GLint mvp, normalMatrix, uvRect, tint, lit, texture, lightDirection, lightColor, ambient;
@@ -369,7 +377,8 @@ void GlRenderBackend::Impl::Upload(Texture& texture, GpuTexture& gpu, bool mipma
   if (texture.Format() == PixelFormat::Coverage8) {
     UploadCoverage(texture);
   } else {
-    gpu.opaque = UploadImage(texture, mipmapped);
+    if (texture.BlockFile().empty() || !UploadBlocks(texture, mipmapped, driverBlocks, gpu.opaque))
+      gpu.opaque = UploadImage(texture, mipmapped);
     gpu.mipmapped = mipmapped;
   }
   texture.backendVersion = texture.Version();
@@ -380,7 +389,7 @@ void GlRenderBackend::Impl::Upload(Texture& texture, GpuTexture& gpu, bool mipma
 void GlRenderBackend::Impl::UploadNew(const std::vector<TextureUse>& uses) {
   std::vector<const Texture*> fresh;
   for (const TextureUse& use : uses)
-    if (!use.texture->PixelsLoaded()) fresh.push_back(use.texture.get());
+    if (!use.texture->PixelsLoaded() && use.texture->BlockFile().empty()) fresh.push_back(use.texture.get());
   if (fresh.size() > 1) LoadPixels(fresh);
   for (const TextureUse& use : uses) TextureName(use.texture, use.drawnSmaller);
 }
@@ -552,9 +561,11 @@ void GlRenderBackend::Impl::DrawUi(const DrawList2D& list) {
   }
 }
 
-GlRenderBackend::GlRenderBackend(std::unique_ptr<FontLibrary> fonts) : impl_(std::make_unique<Impl>()) {
+GlRenderBackend::GlRenderBackend(std::unique_ptr<FontLibrary> fonts, bool driverBlocks)
+    : impl_(std::make_unique<Impl>()) {
   impl_->fonts = std::move(fonts);
   impl_->Init();
+  impl_->driverBlocks = driverBlocks && epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc");
 }
 
 GlRenderBackend::~GlRenderBackend() { impl_->Release(); }

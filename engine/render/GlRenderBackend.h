@@ -12,8 +12,10 @@ namespace engine::render {
 
 class GlRenderBackend : public RenderBackend {
  public:
-  // `fonts` draws the texts of the user interface (null: texts are skipped).
-  explicit GlRenderBackend(std::unique_ptr<FontLibrary> fonts);
+  // `fonts` draws the texts of the user interface (null: texts are skipped). Images with a block
+  // file are uploaded as S3TC blocks when the driver has the extension and `driverBlocks` is
+  // set, else decoded to RGBA first.
+  explicit GlRenderBackend(std::unique_ptr<FontLibrary> fonts, bool driverBlocks = true);
   ~GlRenderBackend() override;
   GlRenderBackend(const GlRenderBackend&) = delete;
   GlRenderBackend& operator=(const GlRenderBackend&) = delete;

@@ -4,6 +4,7 @@
 #include <stb_image_write.h>
 
 #include <cstring>
+#include <filesystem>
 
 namespace engine::render {
 
@@ -38,7 +39,10 @@ TexturePtr OpenImageFile(const std::string& file) {
   if (!png_image_begin_read_from_file(&image, file.c_str())) return nullptr;
   png_image_free(&image);
   if (image.width == 0 || image.height == 0) return nullptr;
-  return Texture::FromFile(static_cast<int>(image.width), static_cast<int>(image.height), file);
+  std::string blocks = std::filesystem::path(file).replace_extension(".ktx").string();
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(blocks, error)) blocks.clear();
+  return Texture::FromFile(static_cast<int>(image.width), static_cast<int>(image.height), file, std::move(blocks));
 }
 
 std::vector<std::uint8_t> Rgba(const Texture& image) {

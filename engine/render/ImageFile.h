@@ -10,7 +10,8 @@ namespace engine::render {
 
 // Null when the file is missing or not an image.
 TexturePtr LoadImageFile(const std::string& file);
-// The same, reading only the file's header now and its pixels when they are first needed.
+// The same, reading only the file's header now and its pixels when they are first needed; a
+// `.ktx` file beside it becomes the texture's block file.
 TexturePtr OpenImageFile(const std::string& file);
 // RGBA8, top row first; empty (and 0 x 0) when the file is missing or not an image.
 std::vector<std::uint8_t> DecodeImageFile(const std::string& file, int& width, int& height);

@@ -8,9 +8,10 @@
 
 namespace engine::render {
 
-std::shared_ptr<Texture> Texture::FromFile(int width, int height, std::string file) {
+std::shared_ptr<Texture> Texture::FromFile(int width, int height, std::string file, std::string blockFile) {
   auto texture = std::make_shared<Texture>(width, height, std::vector<std::uint8_t>{}, file);
   texture->file_ = std::move(file);
+  texture->blockFile_ = std::move(blockFile);
   texture->loaded_ = false;
   return texture;
 }
@@ -29,7 +30,8 @@ const std::vector<std::uint8_t>& Texture::Pixels() const {
 
 std::vector<std::uint8_t>& Texture::MutablePixels() {
   Pixels();
-  file_.clear();  // edited: the file no longer holds these pixels
+  file_.clear();  // edited: the files no longer hold these pixels
+  blockFile_.clear();
   ++version_;
   return pixels_;
 }

@@ -20,8 +20,9 @@ class Texture {
       : width_(width), height_(height), pixels_(std::move(rgba)), name_(std::move(name)) {}
   Texture(int width, int height, PixelFormat format, std::vector<std::uint8_t> pixels, std::string name = "")
       : width_(width), height_(height), format_(format), pixels_(std::move(pixels)), name_(std::move(name)) {}
-  // Pixels read from `file` when first needed (transparent if the file no longer decodes).
-  static std::shared_ptr<Texture> FromFile(int width, int height, std::string file);
+  // Pixels read from `file` when first needed (transparent if the file no longer decodes);
+  // `blockFile`, when given, holds the same image as S3TC blocks (see KtxFile).
+  static std::shared_ptr<Texture> FromFile(int width, int height, std::string file, std::string blockFile = "");
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -32,6 +33,11 @@ class Texture {
   std::vector<std::uint8_t>& MutablePixels();
   std::uint64_t Version() const { return version_; }
   bool PixelsLoaded() const { return loaded_; }
+  // The S3TC blocks of these pixels, for a backend to upload instead of them; empty when there
+  // are none or the pixels were edited.
+  const std::string& BlockFile() const { return blockFile_; }
+  // For a block file that does not read: the pixels are used from then on.
+  void DropBlockFile() { blockFile_.clear(); }
   // Frees the pixels when they can be read from the file again; the version stays.
   void ReleasePixels();
   // The pixels to change at will: moved out (and so released) when the file can give them
@@ -49,6 +55,7 @@ class Texture {
   mutable std::vector<std::uint8_t> pixels_;
   std::string name_;
   std::string file_;  // empty: the pixels live only here
+  std::string blockFile_;
   mutable bool loaded_ = true;
   std::uint64_t version_ = 1;
 };

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/KtxFile.h"
 #include "tests/assets/ResourceFiles.h"
 
 namespace quorvella::assets_test {
@@ -23,7 +24,7 @@ struct Listed {
 
 std::vector<Listed> ReadmeEntries() {
   std::ifstream in(ResourceDir() / "README.md");
-  const std::regex row(R"(^\| `([^`]+)` \| (png|ogg|wav) \| [^|]+ \| ([^|]+) \| \d+ \|$)");
+  const std::regex row(R"(^\| `([^`]+)` \| (png|ktx|ogg|wav) \| [^|]+ \| ([^|]+) \| \d+ \|$)");
   std::vector<Listed> out;
   for (std::string line; std::getline(in, line);) {
     std::smatch m;
@@ -39,7 +40,14 @@ TEST(Catalogue, ListsTheResources) {
 
 TEST(Catalogue, EveryListedPathResolvesAndDecodesAtItsListedSize) {
   for (const Listed& e : ReadmeEntries()) {
-    SCOPED_TRACE(e.path);
+    SCOPED_TRACE(e.path + "." + e.extension);
+    if (e.extension == "ktx") {  // blocks beside the PNG, which the loader finds first
+      engine::render::BlockImage blocks;
+      ASSERT_EQ(engine::render::ReadKtxFile((ResourceDir() / (e.path + ".ktx")).string(), blocks), "");
+      EXPECT_EQ(std::to_string(blocks.width) + " x " + std::to_string(blocks.height), e.size);
+      EXPECT_EQ(int(blocks.levels.size()), engine::render::FullLevelCount(blocks.width, blocks.height));
+      continue;
+    }
     const auto file = Resolve(e.path);
     ASSERT_TRUE(file.has_value());
     EXPECT_EQ(file->extension(), "." + e.extension);

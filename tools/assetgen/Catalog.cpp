@@ -4,12 +4,19 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
+#include "engine/render/KtxFile.h"
+#include "tools/assetgen/BlockEncoder.h"
 #include "tools/assetgen/OggWriter.h"
 
 namespace assetgen {
 
 namespace fs = std::filesystem;
+
+// Images this large on both sides are also written as S3TC blocks, which the game uploads
+// instead of the PNG: the drawing memory they take dwarfs the rest.
+constexpr int kBlockImageSide = 512;
 
 Catalog::Catalog(std::string resourceDir) : root_(std::move(resourceDir)) {}
 
@@ -26,6 +33,15 @@ void Catalog::AddImage(const std::string& section, const std::string& path, cons
   entries_.push_back({section, path, "png", what, std::to_string(image.Width()) + " x " + std::to_string(image.Height()),
                       static_cast<long>(fs::file_size(file))});
   std::cout << path << ".png\n";
+  if (image.Width() < kBlockImageSide || image.Height() < kBlockImageSide) return;
+  const engine::render::BlockImage blocks = CompressImage(image.Rgba8(), image.Width(), image.Height());
+  const std::string ktx = FileFor(path, "ktx");
+  if (std::string error = engine::render::WriteKtxFile(ktx, blocks); !error.empty()) throw std::runtime_error(error);
+  entries_.push_back({section, path, "ktx",
+                      std::string("the same as ") + (blocks.format == engine::render::BlockFormat::Bc1 ? "DXT1" : "DXT5") +
+                          " blocks, every level",
+                      entries_.back().size, static_cast<long>(fs::file_size(ktx))});
+  std::cout << path << ".ktx\n";
 }
 
 void Catalog::AddSound(const std::string& section, const std::string& path, const Sound& sound,
@@ -45,7 +61,9 @@ void Catalog::WriteReadme() const {
          "Everything the game loads by resource path: the path is relative to this folder and has no\n"
          "extension (the loader finds the `.png` or `.ogg` beside it). All files are made by\n"
          "`tools/assetgen` (run `scripts/generate-assets`); do not edit them by hand, change the generator\n"
-         "and run it again. Images are RGBA PNG with straight alpha; sounds are Ogg Vorbis.\n\n"
+         "and run it again. Images are RGBA PNG with straight alpha; sounds are Ogg Vorbis. Images of at\n"
+         "least 512 x 512 also come as KTX 1.1 files of S3TC blocks (DXT1 when opaque, else DXT5, colours\n"
+         "premultiplied by alpha, every level down to 1 x 1), which the game draws instead of the PNG.\n\n"
          "Pixel coordinates below have their origin at the top-left corner of the image (the first row of\n"
          "the PNG). UV coordinates have u = x / width and v = 1 - y / height, so (0, 0) is the bottom-left\n"
          "corner, as OpenGL samples a texture whose first row is its top.\n\n"

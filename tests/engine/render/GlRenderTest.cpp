@@ -3,12 +3,14 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/render/ImageFile.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/TextureCache.h"
 #include "tests/engine/render/DemoScene.h"
 #include "tests/engine/render/GlTestWindow.h"
 
@@ -183,6 +185,94 @@ TEST_F(GlRenderTest, AnImageFirstDrawnLargeShowsItsAverageOnceDrawnSmall) {
   frame = FrameAndCapture();
   for (int y = 11; y < 16; ++y)
     for (int x = 11; x < 16; ++x) EXPECT_TRUE(Near(PixelAt(*frame, x, y), {128, 128, 128}, 24)) << x << ", " << y;
+}
+
+// How far apart two frames are: the mean difference of a channel and the share of pixels off
+// by more than `far` in any channel.
+struct Difference {
+  double mean = 0, farShare = 0;
+  int largest = 0;
+};
+
+Difference Compare(const Texture& a, const Texture& b, int far) {
+  Difference d;
+  long sum = 0, farPixels = 0;
+  const auto &pa = a.Pixels(), &pb = b.Pixels();
+  for (std::size_t i = 0; i < pa.size(); i += 4) {
+    int worst = 0;
+    for (int c = 0; c < 3; ++c) {
+      const int diff = std::abs(int(pa[i + c]) - int(pb[i + c]));
+      sum += diff;
+      worst = std::max(worst, diff);
+    }
+    d.largest = std::max(d.largest, worst);
+    farPixels += worst > far;
+  }
+  d.mean = double(sum) / double(pa.size() / 4 * 3);
+  d.farShare = double(farPixels) / double(pa.size() / 4);
+  return d;
+}
+
+// The game's large images drawn from their block files, at their own size and at a quarter of
+// it (through their levels), by the driver and decoded here: close to the PNG they were made
+// from, and the two decoders all but alike.
+TEST_F(GlRenderTest, BlockFilesDrawAsThePngTheyWereMadeFrom) {
+  TextureCache cache(std::string(QUORVELLA_ASSETS_DIR) + "/Resources");
+  for (const char* path : {"Textures/Boards/Board0", "Sprites/Curtain/Left"}) {
+    TexturePtr blocks = cache.LoadTexture(path);
+    ASSERT_NE(blocks, nullptr) << path;
+    ASSERT_NE(blocks->BlockFile(), "") << path;
+    TexturePtr png = LoadImageFile(blocks->Name());
+    const float w = float(blocks->Width()), h = float(blocks->Height());
+    for (float scale : {1.f, 0.25f}) {
+      auto draw = [&](const TexturePtr& image, bool driverBlocks) {
+        renderer = &ctx.Provide(std::make_unique<Renderer>(ctx, std::make_unique<GlRenderBackend>(nullptr, driverBlocks)));
+        DrawList2D ui;
+        // At its own size, the middle of the image; at a quarter, all of it.
+        const float across = scale == 1 ? std::min(640.f, w) : w * scale, up = scale == 1 ? std::min(480.f, h) : h * scale;
+        DrawQuad2D quad = demo::Box2D({0, 0, across, up}, Color::White(), image);
+        if (scale == 1) quad.uv = {0.5f - across / 2 / w, 0.5f - up / 2 / h, across / w, up / h};
+        ui.Add(quad);
+        renderer->AddUiSource([&] { return &ui; });
+        return FrameAndCapture();
+      };
+      const TexturePtr expected = draw(png, true), driver = draw(blocks, true), decoded = draw(blocks, false);
+      ASSERT_NE(blocks->BlockFile(), "") << path << ": the blocks read";
+      for (const auto& [frame, how] : {std::pair{driver, "by the driver"}, {decoded, "decoded"}}) {
+        const Difference d = Compare(*frame, *expected, 24);
+        // Blocks of three colours or more off one line lose some: fine detail in the small levels
+        // most. A flipped, swizzled or misplaced image is off by tens on average.
+        EXPECT_LT(d.mean, 2.0) << path << " at " << scale << ", " << how;
+        EXPECT_LT(d.farShare, 0.02) << path << " at " << scale << ", " << how;
+      }
+      EXPECT_LE(Compare(*driver, *decoded, 0).largest, 2) << path << " at " << scale;
+    }
+  }
+}
+
+// A block file that does not read is reported and the PNG drawn instead, exactly.
+TEST_F(GlRenderTest, ABrokenBlockFileDrawsThePng) {
+  const std::string root = ::testing::TempDir() + "/broken-blocks";
+  std::filesystem::create_directories(root);
+  std::vector<std::uint8_t> rgba;
+  for (int i = 0; i < 8 * 8; ++i) rgba.insert(rgba.end(), {std::uint8_t(i * 4), std::uint8_t(255 - i), 90, std::uint8_t(i * 3)});
+  ASSERT_EQ(WritePngFile(root + "/Tile.png", Texture(8, 8, rgba)), "");
+  std::ofstream(root + "/Tile.ktx") << "not blocks";
+  TexturePtr tile = TextureCache(root).LoadTexture("Tile");
+  ASSERT_EQ(tile->BlockFile(), root + "/Tile.ktx");
+  DrawList2D ui;
+  ui.Add(demo::Box2D({0, 0, 80, 80}, Color::White(), tile));
+  renderer->AddUiSource([&] { return &ui; });
+  ctx.GetLog().StartCapture();
+  TexturePtr frame = FrameAndCapture();
+  EXPECT_EQ(tile->BlockFile(), "") << "given up on";
+  bool reported = false;
+  for (const LogEntry& e : ctx.GetLog().Captured()) reported |= e.message.find("Tile.ktx") != std::string::npos;
+  EXPECT_TRUE(reported);
+  ui.Clear();
+  ui.Add(demo::Box2D({0, 0, 80, 80}, Color::White(), LoadImageFile(root + "/Tile.png")));
+  EXPECT_EQ(Compare(*frame, *FrameAndCapture(), 0).largest, 0);
+  std::filesystem::remove_all(root);
 }
 
 // A camera pass under the interface is left out only where opaque images hide all of it: any

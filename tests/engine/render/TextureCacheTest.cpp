@@ -89,6 +89,19 @@ TEST_F(TextureCacheTest, ImagesReadSideBySideMatchTheirFilesAndTakenPixelsAreRea
   EXPECT_EQ(inMemory.Pixels(), Checker(2, 2).Pixels()) << "nowhere else to read them from: copied";
 }
 
+TEST_F(TextureCacheTest, ABlockFileBesideTheImageIsKeptUntilThePixelsAreEdited) {
+  ASSERT_EQ(WritePngFile(root + "/Boards/Bronze.png", Checker(4, 4)), "");
+  ASSERT_EQ(WritePngFile(root + "/Plain.png", Checker(4, 4)), "");
+  std::fclose(std::fopen((root + "/Boards/Bronze.ktx").c_str(), "wb"));
+  TextureCache cache(root);
+  TexturePtr bronze = cache.LoadTexture("Boards/Bronze");
+  ASSERT_NE(bronze, nullptr);
+  EXPECT_EQ(bronze->BlockFile(), root + "/Boards/Bronze.ktx");
+  EXPECT_EQ(cache.LoadTexture("Plain")->BlockFile(), "");
+  bronze->MutablePixels()[0] = 1;
+  EXPECT_EQ(bronze->BlockFile(), "") << "the blocks no longer show these pixels";
+}
+
 TEST_F(TextureCacheTest, MissingImagesAreNullAndFoundOnceTheyAppear) {
   TextureCache cache(root);
   EXPECT_EQ(cache.LoadTexture("Boards/Gold"), nullptr);
