@@ -73,6 +73,8 @@ TEST(MenusScreenshot, TheStatisticsFromTheSettings) {
     GameHarness game(WindowedAt(size, options));
     Settle(game);
     Go(game, "Settings");
+    // On a loaded machine the settings may still be fading in after the step of a click.
+    Settle(game);
     Go(game, "settingsCard/btnStatistics");
     Settle(game);
     engine::render::TexturePtr shot = Screenshot(game, Name("statistics", size));
