@@ -10,6 +10,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SlabContact.h"
 
 namespace engine::physics {
 namespace {
@@ -128,6 +129,7 @@ struct PhysicsWorld::Bullet {
     // Sleeping and static bodies keep their boxes; the world updates a box when it moves a body.
     world.setForceUpdateAllAabbs(false);
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    RegisterSlabContact(dispatcher);
   }
 
   btDefaultCollisionConfiguration configuration;

@@ -29,7 +29,7 @@ class Rigidbody : public Component {
  public:
   static constexpr float kSleepLinearSpeed = 0.02f;    // m/s
   static constexpr float kSleepAngularSpeed = 0.03f;   // rad/s
-  static constexpr float kDeactivationSeconds = 0.1f;  // of game time below both speeds
+  static constexpr float kDeactivationSeconds = 0.05f; // of game time below both speeds
 
   float Mass() const { return mass_; }
   void SetMass(float kilograms);  // at least 1e-6

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Context.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Shortcuts.h"
 
@@ -41,7 +43,28 @@ void CameracController::SetCameraPositionAndRotation(engine::Vec3 position, engi
 }
 
 void CameracController::RotateCubeHolder(float value) {
-  if (cubeHolder) cubeHolder->GetTransform().SetLocalEulerAngles({0, kHolderTurnDegrees * value, 0});
+  const bool released = value >= kHolderReleasePull;
+  if (released && holderPull_ < kHolderReleasePull) DrawSwing();
+  holderPull_ = released ? 1.0f : value;
+  if (holderPull_ < holderTurn_) TurnHolder(holderPull_);
+}
+
+void CameracController::DrawSwing() {
+  engine::Random& random = GetContext().GetRandom();
+  swing_.seconds = random.Range(kMinSwingSeconds, kMaxSwingSeconds);
+  swing_.rollDegrees = random.Range(-kMaxSwingRollDegrees, kMaxSwingRollDegrees);
+}
+
+void CameracController::Update() {
+  if (holderTurn_ < holderPull_)
+    TurnHolder(std::min(holderPull_, holderTurn_ + GetContext().GetTime().DeltaTime() / swing_.seconds));
+}
+
+void CameracController::TurnHolder(float value) {
+  holderTurn_ = value;
+  if (!cubeHolder) return;
+  cubeHolder->GetTransform().SetLocalRotation(engine::AngleAxis(kHolderTurnDegrees * value, {0, 1, 0}) *
+                                              engine::AngleAxis(swing_.rollDegrees * value, {1, 0, 0}));
 }
 
 void CameracController::FrameDice(const std::vector<engine::Vec3>& points, float radius) {

@@ -22,6 +22,15 @@ class CameracController : public engine::Component {
   enum class CameraState { INIT = 0, FOCUSCOLOR = 1, FOCUSCUBE = 2, ZOOMOUT = 3, ZOOMCUBE = 4 };
 
   static constexpr float kHolderTurnDegrees = -50.0f;  // the holder's turn at a full pull
+  // A pull past this releases the holder, which swings all the way out by itself: the dice tip
+  // off its edge one after another instead of dropping flat at once, and every pull, quick or
+  // slow, throws them alike. As no hand swings it the same way twice, each release draws how long
+  // the swing takes and how far the tray rolls about its long axis on the way, from the game's
+  // random source after the dice's own draws.
+  static constexpr float kHolderReleasePull = 0.1f;
+  static constexpr float kMinSwingSeconds = 0.3f;
+  static constexpr float kMaxSwingSeconds = 0.5f;
+  static constexpr float kMaxSwingRollDegrees = 20.0f;
 
   engine::Event<CameraState> OnChangeCameraState;
   engine::Vec3 focusCubePosition{0, 0, 0};  // the rig's world position in every state
@@ -44,7 +53,9 @@ class CameracController : public engine::Component {
   void OnCameraChangeState(CameraState state);
   // Moves and turns the rig there together over animationSpeed seconds (the default ease).
   void SetCameraPositionAndRotation(engine::Vec3 position, engine::Vec3 rotation);
-  // Turns the holder about its vertical axis to kHolderTurnDegrees times `value` (the pull, 0..1).
+  // Turns the holder about its vertical axis towards kHolderTurnDegrees times `value` (the pull,
+  // 0..1), or the whole turn once released: back at once, out at the pace and with the roll drawn
+  // at the release.
   void RotateCubeHolder(float value);
   // Moves the rig, over animationSpeed seconds, to look down on `points` (the resting dice's
   // centres, each `radius` metres around) from as near as lets them all fit within restFill of
@@ -56,7 +67,18 @@ class CameracController : public engine::Component {
 
  protected:
   void Awake() override;
+  void Update() override;
 
  private:
+  void TurnHolder(float value);
+  void DrawSwing();
+
+  struct Swing {
+    float seconds = kMaxSwingSeconds;  // a full turn's time
+    float rollDegrees = 0;             // the tray's roll at the end of the turn
+  };
+  Swing swing_;
   bool framesDice_ = false;
+  float holderPull_ = 0;  // what the pull asks
+  float holderTurn_ = 0;  // where the holder stands, of a full turn
 };

@@ -8,6 +8,7 @@
 #include "engine/physics/CylinderCollider.h"
 #include "engine/physics/LayerTable.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SlabCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -200,13 +201,29 @@ class TableBuilder {
     render::BoxFaces faces = SameRegion(kLeftRail);
     faces.uv[static_cast<int>(render::BoxFace::Up)] = Rect{0, 0, 1, 1};
     Draw(*floor, render::Mesh::Box(size, faces), board.boardMaterial);
-    Collide(*floor, size, layout_.floor, BoardLayers::kBoard);
+    BuildFloorColliders(*floor, size);
 
     BuildRails(board.boardMaterial);
     for (int i = 0; i < 6; ++i) board.colorColliderPosition[static_cast<std::size_t>(i)] = BuildColorCollider(i);
 
     SceneObject* table = Object("TableTop", root_, {0, -thickness - 0.01f, 4});
     Draw(*table, render::Mesh::Plane({40, 30}), render::MakeMaterial(kTableTop));
+  }
+
+  // The strip along the far rail where the dice come down is a slab: the dice meet it with
+  // rounded edges, so a die that lands on an edge, still upright from its slide down the chute,
+  // tips over rather than dropping back onto the face it started on. Past the strip the box-box
+  // contact stops the dice flat at once. The strip lies a hair lower: a die resting across two
+  // flush shapes of different contacts never settles.
+  void BuildFloorColliders(SceneObject& floor, Vec3 size) {
+    constexpr float kLandingDrop = 0.001f;
+    floor.SetLayer(BoardLayers::kBoard);
+    const float far = size.z / 2, edge = far - layout_.landingDepth;
+    auto* landing = floor.AddComponent<physics::SlabCollider>();
+    landing->SetCenter({0, -kLandingDrop, (edge + far) / 2});
+    landing->SetSize({size.x, size.y, far - edge});
+    landing->SetMaterial(layout_.floor);
+    AddBox(floor, {0, 0, (edge - far) / 2}, {size.x, size.y, edge + far}, layout_.floor);
   }
 
   // A raised rail over each side of the painted frame, wearing the frame's wood.
@@ -279,7 +296,10 @@ class TableBuilder {
     const Vec3 normal{0, std::cos(a), -std::sin(a)};  // out of its surface
     const Vec3 lip{0, layout_.chuteEdgeHeight, FeltHalfDepth()};
     // In the chute's own frame y is the surface's normal and z runs up the slope from the lip.
-    SceneObject* chute = Fixture("CubeChute", lip, {-layout_.chuteAngle, 0, 0}, BoardLayers::kChute);
+    // The slope counts as a side of the board: a die that comes down it is in play, so one that
+    // ends on the other dice without touching the felt is read (unreadable, thrown again) rather
+    // than holding the turn for ever.
+    SceneObject* chute = Fixture("CubeChute", lip, {-layout_.chuteAngle, 0, 0}, BoardLayers::kBoardSide);
     const Vec3 slab{layout_.chuteWidth, t, len};
     AddBox(*chute, {0, -t / 2, len / 2}, slab, layout_.chute);
     SceneObject* surface = Object("ChuteSurface", chute, {0, -t / 2, len / 2});
@@ -299,6 +319,13 @@ class TableBuilder {
         Draw(*Object("Peg", chute, at), pegMesh, brass);
       }
     }
+    const Vec3 postAt{layout_.postAt.x, layout_.postHeight / 2, layout_.postAt.y};
+    auto* post = chute->AddComponent<physics::CylinderCollider>();
+    post->SetCenter(postAt);
+    post->SetRadius(layout_.postRadius);
+    post->SetHeight(layout_.postHeight);
+    post->SetMaterial(layout_.chute);
+    Draw(*Object("Post", chute, postAt), render::Mesh::Cylinder(layout_.postRadius, layout_.postHeight, 20), brass);
 
     const float half = layout_.chuteWidth / 2, sideHeight = 0.35f, sideT = 0.08f;
     render::MaterialPtr wood = render::MakeMaterial(kWood);
@@ -339,13 +366,14 @@ class TableBuilder {
   // The dice lie on the tray but do not hang from it (a turned parent would carry them along):
   // their parent stays where the tray lies at rest.
   CubeController& BuildDice(InputController& input) {
-    SceneObject* rack = Object("Dice", nullptr, {0, layout_.trayTop, TrayZ()});
+    SceneObject* rack = Object("Dice", nullptr, {0, layout_.trayTop, TrayZ()}, {0, layout_.diceYaw, 0});
+    const engine::Quat unturn = glm::inverse(rack->GetTransform().Rotation());  // places stay in the holder's frame
     auto* dice = rack->AddComponent<CubeController>();
     const float s = layout_.dieSize;
     render::MeshPtr mesh = render::Mesh::Box(Vec3(s), DieFaces());
     render::MaterialPtr painted = render::MakeMaterial(Color::White(), Texture(kAtlasPath));
     for (int i = 0; i < 3; ++i) {
-      SceneObject* die = Object("Cube" + std::to_string(i), rack, layout_.dicePlaces[static_cast<std::size_t>(i)]);
+      SceneObject* die = Object("Cube" + std::to_string(i), rack, unturn * layout_.dicePlaces[static_cast<std::size_t>(i)]);
       Draw(*die, mesh, painted);
       Collide(*die, Vec3(s), layout_.die, BoardLayers::kCube);
       die->AddComponent<physics::Rigidbody>();

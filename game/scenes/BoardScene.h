@@ -21,9 +21,9 @@ class Slider;
 struct BoardLayers {
   static constexpr int kColor = 8;       // the six colour colliders, only for taps
   static constexpr int kCube = 9;        // the dice
-  static constexpr int kChute = 10;      // holder, chute and pegs
+  static constexpr int kChute = 10;      // the holder and the chute's walls
   static constexpr int kBoard = 11;      // "CubeBoard": the floor the dice rest on
-  static constexpr int kBoardSide = 12;  // "CubeBoardSide": the walls
+  static constexpr int kBoardSide = 12;  // "CubeBoardSide": the walls, and the chute's slope with its pegs
 };
 
 // The shapes and surfaces below were measured as a whole: the dice forget how they were put back
@@ -37,7 +37,8 @@ struct BoardLayout {
   float frameWidth = 0.3125f;
   float railHeight = 0.3f;
   float wallHeight = 6.6f;  // above the board: no die leaves it
-  engine::physics::PhysicsMaterial floor{2.3959534f, 0.32171163f};  // grippy felt: the dice stop soon
+  engine::physics::PhysicsMaterial floor{2.3959534f, 0.2f};  // grippy, dull felt: the dice stop soon
+  float landingDepth = 1.4f;  // from the board's far edge: where the dice come down (see BuildFloorColliders)
   engine::physics::PhysicsMaterial wall{0.3f, 0.38734213f};
 
   // The chute: a slope behind the board falling towards it, its lower edge over the far rail.
@@ -54,6 +55,11 @@ struct BoardLayout {
   std::vector<float> pegRows{0.3f, 0.655f, 1.01f, 1.365f, 1.72f, 2.075f, 2.43f};
   std::vector<float> pegColumnsA{-1.447f, -0.341f, 0.764f, 1.870f};
   std::vector<float> pegColumnsB{-0.894f, 0.212f, 1.317f};
+  // A post where the bottom die lands (x, and slope distance from the lower edge): it tips
+  // the die over instead of letting it skip down the slope on one face.
+  engine::Vec2 postAt{-0.6f, 3.4f};
+  float postRadius = 0.05f;
+  float postHeight = 0.19f;
 
   // The holder: a tray across the top of the chute, hinged on a vertical axis at its +x end;
   // turning it swings it downhill, out from under the dice.
@@ -68,11 +74,13 @@ struct BoardLayout {
   // the end of its turn (where nothing would ever take it off).
   float sweeperAngle = -40;  // degrees of the holder's turn at which it stands
 
-  // The dice: their centres from the tray's top at x = 0 on its centre line. Die 0 on the tray,
-  // die 1 on die 0, die 2 beside die 0 towards −x.
+  // The dice: their centres from the tray's top at x = 0 on its centre line, a stack of three with
+  // die 0 on the tray. Their frame is turned diceYaw about the vertical, so no face of a die meets
+  // the tray's edges or the chute square on.
   float dieSize = 0.4f;
-  std::array<engine::Vec3, 3> dicePlaces{{{-0.55f, 0.2f, 0}, {-0.55f, 0.6f, 0}, {-0.951f, 0.2f, 0}}};
-  engine::physics::PhysicsMaterial die{0.584f, 0.9457366f};
+  std::array<engine::Vec3, 3> dicePlaces{{{-0.55f, 0.2f, 0}, {-0.55f, 0.6f, 0}, {-0.55f, 1.0f, 0}}};
+  engine::physics::PhysicsMaterial die{0.584f, 0.91f};
+  float diceYaw = 30;
 
   // The camera rig's pose and its moves.
   engine::Vec3 cameraPosition{0, 4.7f, -3.5f};

@@ -4,6 +4,8 @@
 // card waits until the player has seen all that.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <set>
 
@@ -190,28 +192,24 @@ TEST(ResultOnTheTable, TheBalanceCountsUpToTheBooksAsTheWinningsFlyIn) {
 }
 
 TEST(ResultOnTheTable, ALosingThrowFliesNothingAndShowsTheBooksAtOnce) {
-  // The colours staked are those no die shows: found by a first throw of the same seed.
-  std::set<std::string> up;
-  {
-    GameHarness probe(TurnOptions(2));
-    up = ColoursUp(ThrowOnEveryColour(probe));
+  // A stake on one colour, tried colour by colour until the dice show none of it (most throws).
+  for (const std::string& colour : kColourNames) {
+    SCOPED_TRACE(colour);
+    GameHarness game(TurnOptions(2));
+    EnterBoard(game, 0);
+    Stake(game, colour, "10");
+    Pull(game, true);
+    StepUntil(game, [](const Json& s) { return AllAtRest(s); });
+    const Json rest = game.State();
+    const bool readable = std::none_of(rest["dice"].begin(), rest["dice"].end(), [](const Json& d) { return d["selectedType"] == "NONE"; });
+    if (!readable || ColoursUp(rest).count(colour)) continue;
+    game.Step(InGameController::kResultCheckSeconds + 0.1);
+    EXPECT_FALSE(Shown(game, "imgFlyingCoin0"));
+    EXPECT_EQ(TextOf(game, "rectCoins/txtCoins"), FormatN0(game.State()["coins"].get<int>()));
+    EXPECT_EQ(game.State()["coins"], 5000 - 10);
+    return;
   }
-  GameHarness game(TurnOptions(2));
-  EnterBoard(game, 0);
-  int staked = 0;
-  for (const std::string& colour : kColourNames)
-    if (!up.count(colour)) {
-      Stake(game, colour, "10");
-      staked += 10;
-    }
-  ASSERT_GT(staked, 0);
-  Pull(game, true);
-  StepUntil(game, [](const Json& s) { return AllAtRest(s); });
-  ASSERT_EQ(ColoursUp(game.State()), up) << "the same seed throws the same dice";
-  game.Step(InGameController::kResultCheckSeconds + 0.1);
-  EXPECT_FALSE(Shown(game, "imgFlyingCoin0"));
-  EXPECT_EQ(TextOf(game, "rectCoins/txtCoins"), FormatN0(game.State()["coins"].get<int>()));
-  EXPECT_EQ(game.State()["coins"], 5000 - staked);
+  FAIL() << "no colour of the six lost";
 }
 
 TEST(ResultOnTheTable, TheResultCardComesOnlyAfterTheDiceRestAndThePause) {

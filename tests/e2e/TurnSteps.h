@@ -77,6 +77,19 @@ inline GameHarness::Json WaitForResult(GameHarness& game) {
   });
 }
 
+// Pulls and steps on to the result screen; whenever the unreadable-dice popup comes up (about
+// one throw in a hundred) answers RESTART and pulls again. The last state.
+inline GameHarness::Json ThrowUntilGameOver(GameHarness& game, bool instant = false) {
+  for (;;) {
+    Pull(game, instant);
+    GameHarness::Json state = StepUntil(game, [](const GameHarness::Json& s) {
+      return s["screen"] == "GameOver" || s["popup"]["shown"] == true;
+    });
+    if (state["screen"] == "GameOver" || state["popup"]["shown"] != true) return state;
+    Answer(game, "okButton");
+  }
+}
+
 inline std::vector<std::string> DiceColors(const GameHarness::Json& state) {
   std::vector<std::string> colors;
   for (const auto& die : state["dice"]) colors.push_back(die["selectedType"].get<std::string>());

@@ -321,8 +321,10 @@ TEST(Turn, RestartAfterAnUnreadableDieThrowsOnlyThatDieAgain) {
   for (int i : {0, 1}) {
     EXPECT_LT(glm::distance(cubes[std::size_t(i)]->GetTransform().Position(), kept[i]), 0.01f) << "die " << i << " stays";
   }
-  EXPECT_LT(glm::distance(rider.GetTransform().LocalPosition(), rider.initialPosition), 0.01f)
-      << "die 2 went back into the holder";
+  // Put back at its place, the top of the stack, it is dropping onto the tray below it.
+  const engine::Vec3 back = rider.GetTransform().LocalPosition() - rider.initialPosition;
+  EXPECT_LT(glm::length(engine::Vec2(back.x, back.z)), 0.01f) << "die 2 went back into the holder";
+  EXPECT_LE(back.y, 0.001f);
 
   state = WaitForResult(game);
   ASSERT_EQ(state["popup"]["shown"], false);
@@ -594,8 +596,7 @@ TEST(Turn, TurnAfterTurnATapOnTheBoardIsHandledOnce) {
     EXPECT_EQ(game.Plays("Audio/SFX/ClickBoard"), 1);
     TypeAmount(game, "100");
     ConfirmStake(game);
-    Pull(game, true);
-    StepUntil(game, [](const Json& s) { return s["screen"] == "GameOver"; });
+    ThrowUntilGameOver(game, true);
     game.Step(kTransition);
     Go(game, "btnPlayAgain");
   }

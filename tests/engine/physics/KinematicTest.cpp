@@ -71,7 +71,9 @@ TEST(Kinematic, AKinematicBodyMovedAwayByCodeWakesTheBoxRestingOnIt) {
     held.context.Frame(kFrame);
     EXPECT_FALSE(held.box->IsSleeping());
     RunSeconds(held.context, 3);
-    EXPECT_NEAR(held.box->GetTransform().Position().y, c.restsAt, 0.02f);
+    // A box that dropped a metre may fall asleep before the solver has pushed it all the way out
+    // of what it landed on: up to the split-impulse threshold (4 cm) deep.
+    EXPECT_NEAR(held.box->GetTransform().Position().y, c.restsAt, 0.05f);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/CylinderCollider.h"
+#include "engine/physics/SlabCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
 
@@ -84,6 +85,7 @@ TEST(RaycastShapes, EachShapeIsHitAtItsSurface) {
   const Case cases[] = {
       {"box", [](SceneObject& o) { o.AddComponent<BoxCollider>()->SetSize({2, 3, 1}); }, 4.5f, 8.5f},
       {"sphere", [](SceneObject& o) { o.AddComponent<SphereCollider>()->SetRadius(0.75f); }, 4.25f, 9.25f},
+      {"slab", [](SceneObject& o) { o.AddComponent<SlabCollider>()->SetSize({2, 3, 1}); }, 4.5f, 8.5f},
       {"cylinder",
        [](SceneObject& o) {
          auto* peg = o.AddComponent<CylinderCollider>();

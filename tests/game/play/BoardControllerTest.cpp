@@ -245,7 +245,8 @@ TEST_F(BoardTest, PuttingTheDiceBackZeroesThePullAsAPlayerWould) {
   std::vector<float> heard;
   table.slider->onValueChanged.AddListener(table.slider, [&](float v) { heard.push_back(v); });
   table.slider->SetValue(0.6f);
-  EXPECT_NEAR(glm::degrees(glm::eulerAngles(table.rig->cubeHolder->GetTransform().LocalRotation()).y), -30, 1e-3f);
+  table.Seconds(CameracController::kMaxSwingSeconds + 0.05f);
+  EXPECT_NEAR(table.HolderTurn(), -50, 1e-3f);
   table.input->OnReset.Invoke();
   EXPECT_EQ(heard, (std::vector<float>{0.6f, 0.0f}));
   EXPECT_NEAR(glm::dot(table.rig->cubeHolder->GetTransform().LocalRotation(), engine::Quat(1, 0, 0, 0)), 1, 1e-6f);

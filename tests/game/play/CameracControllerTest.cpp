@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
 #include "tests/game/play/TableFixture.h"
 
@@ -55,12 +58,53 @@ TEST_F(CameraTest, EveryChangeMovesTheRigToTheFocusPoseOverTheAnimationTime) {
   EXPECT_GT(std::abs(glm::dot(t.Rotation(), engine::EulerToQuat(rig.focusCubeRotation))), 0.99999f);
 }
 
-TEST_F(CameraTest, ThePullTurnsTheHolderAboutItsVerticalAxis) {
-  engine::Transform& holder = rig.cubeHolder->GetTransform();
-  for (float value : {1.0f, 0.5f, 0.0f}) {
+TEST_F(CameraTest, APullPastTheReleaseSwingsTheHolderOutWithAPaceAndRollDrawnForEachThrow) {
+  engine::Random& random = table.ctx.GetRandom();
+  engine::Random before = random;
+  rig.RotateCubeHolder(0.05f);
+  table.Seconds(0.1f);
+  EXPECT_NEAR(table.HolderTurn(), -2.5f, 1e-3f) << "short of the release the holder follows the pull";
+  EXPECT_NEAR(table.HolderRoll(), 0, 1e-3f);
+  EXPECT_EQ(before.NextU64(), random.NextU64()) << "and draws nothing";
+
+  std::vector<float> swings, rolls;
+  for (float value : {CameracController::kHolderReleasePull, 0.4f, 1.0f, 0.5f, 0.7f}) {
+    SCOPED_TRACE(value);
+    rig.RotateCubeHolder(0);
+    EXPECT_NEAR(table.HolderTurn(), 0, 1e-4f) << "back at once";
+    EXPECT_NEAR(table.HolderRoll(), 0, 1e-4f);
+    before = random;
     rig.RotateCubeHolder(value);
-    EXPECT_GT(std::abs(glm::dot(holder.LocalRotation(), engine::EulerToQuat({0, -50 * value, 0}))), 0.999999f) << value;
+    const float swing = before.Range(CameracController::kMinSwingSeconds, CameracController::kMaxSwingSeconds);
+    const float roll = before.Range(-CameracController::kMaxSwingRollDegrees, CameracController::kMaxSwingRollDegrees);
+    rig.RotateCubeHolder(std::min(1.0f, value + 0.2f));  // pulled on: still the same swing
+    EXPECT_EQ(before.NextU64(), random.NextU64()) << "two draws at the release, none after";
+    EXPECT_NEAR(table.HolderTurn(), 0, 1e-4f) << "no jump";
+    int frames = 0;
+    while (table.HolderTurn() > CameracController::kHolderTurnDegrees + 1e-3f && frames < 100) {
+      table.Frame();
+      ++frames;
+      if (frames == 1) {
+        const float share = Table::kFrame / swing;
+        EXPECT_NEAR(table.HolderTurn(), CameracController::kHolderTurnDegrees * share, 1e-2f) << "at its pace";
+        EXPECT_NEAR(table.HolderRoll(), roll * share, 1e-2f) << "rolling as it turns";
+      }
+    }
+    EXPECT_NEAR(static_cast<float>(frames) * Table::kFrame, swing, Table::kFrame) << "all the way out in the drawn time";
+    EXPECT_NEAR(table.HolderRoll(), roll, 1e-2f);
+    swings.push_back(swing);
+    rolls.push_back(roll);
   }
+  for (std::size_t i = 0; i < swings.size(); ++i) {
+    EXPECT_GE(swings[i], CameracController::kMinSwingSeconds);
+    EXPECT_LE(swings[i], CameracController::kMaxSwingSeconds);
+    EXPECT_LE(std::abs(rolls[i]), CameracController::kMaxSwingRollDegrees);
+  }
+  auto spread = [](const std::vector<float>& v) { return *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end()); };
+  EXPECT_GT(spread(swings), 0.02f) << "no two hands alike";
+  EXPECT_GT(spread(rolls), 2.0f);
+  rig.RotateCubeHolder(0);
+  EXPECT_GT(std::abs(glm::dot(rig.cubeHolder->GetTransform().LocalRotation(), engine::Quat(1, 0, 0, 0))), 0.999999f);
 }
 
 TEST_F(CameraTest, TheGameManagerZoomsOutOnTheMenuAndTheBoardSelection) {

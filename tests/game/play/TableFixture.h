@@ -3,6 +3,8 @@
 // slider of its own bound to the holder and the screens switched off: the tests throw and read
 // the dice through the turn's reading flag, without a turn being played.
 // Helpers lay dice down, tap the screen and list the sounds played.
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -84,6 +86,18 @@ struct Table {
       Frame();
     }
     return done();
+  }
+
+  // The holder's turn about the vertical and its roll about the tray's long axis, in degrees, read
+  // from where its axes point.
+  float HolderTurn() const {
+    const engine::Vec3 along = rig->cubeHolder->GetTransform().TransformDirection({1, 0, 0});
+    return glm::degrees(std::atan2(-along.z, along.x));
+  }
+  float HolderRoll() const {
+    const engine::Transform& t = rig->cubeHolder->GetTransform();
+    const engine::Vec3 up = t.TransformDirection({0, 1, 0});
+    return glm::degrees(std::asin(std::clamp(glm::dot(up, glm::cross(t.TransformDirection({1, 0, 0}), engine::kVecUp)), -1.0f, 1.0f)));
   }
 
   Cube& Die(int i) const { return *dice->cubes.at(static_cast<std::size_t>(i)); }

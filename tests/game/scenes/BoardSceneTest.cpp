@@ -88,8 +88,8 @@ TEST(BoardScene, BindingTheSliderIsOneCallAfterWhichItTurnsTheHolder) {
   Table table;  // its slider is bound
   EXPECT_EQ(table.board->slider, table.slider);
   table.slider->SetValue(1);
-  EXPECT_GT(std::abs(glm::dot(table.rig->cubeHolder->GetTransform().LocalRotation(), engine::EulerToQuat({0, -50, 0}))),
-            0.999999f);
+  table.Seconds(CameracController::kMaxSwingSeconds + 0.05f);
+  EXPECT_NEAR(table.HolderTurn(), -50, 1e-3f);
 }
 
 }  // namespace

@@ -107,11 +107,18 @@ TEST_F(BoardScreenshot, ChipsOnTwoColoursAndThreeDiceAtRestLookLikeATable) {
   for (Cube* die : t.dice->cubes)
     EXPECT_GT(full.Difference(noDice, t.ScreenPoint(die->GetTransform().Position()), 4), 20)
         << die->GetObject().Name() << " is seen where it lies";
+  // Each stack of chips is seen, unless a die lies in front of it.
+  int stacksSeen = 0;
   for (ColorType c : {ColorType::RED, ColorType::BLUE}) {
     const engine::SceneObject* chip = t.game->betController->GetBetData(c).moneyBet.back();
-    EXPECT_GT(full.Difference(noChips, t.ScreenPoint(chip->GetTransform().Position() + engine::Vec3(0, 0.1f, 0)), 4), 20)
-        << "the chips on " << ColorTypeName(c) << " are seen";
+    const engine::Vec3 top = chip->GetTransform().Position() + engine::Vec3(0, 0.1f, 0);
+    bool covered = false;
+    for (Cube* die : t.dice->cubes) covered = covered || glm::distance(die->GetTransform().Position(), top) < 0.6f;
+    if (covered) continue;
+    ++stacksSeen;
+    EXPECT_GT(full.Difference(noChips, t.ScreenPoint(top), 4), 20) << "the chips on " << ColorTypeName(c) << " are seen";
   }
+  EXPECT_GT(stacksSeen, 0) << "a die lies in front of every stack";
   // Each colour shows in its square, on the side away from the chips, unless a die lies there.
   for (ColorType c : kAllColors) {
     const engine::Vec3 spot = board.colorColliderPosition[static_cast<std::size_t>(c)]->GetTransform().Position() +
