@@ -9,6 +9,7 @@
 #include "GameHarness.h"
 #include "LayoutFit.h"
 #include "MenuSteps.h"
+#include "TableSteps.h"
 #include "TurnSteps.h"
 #include "engine/ads/BuiltInAdsProvider.h"
 #include "engine/render/Camera.h"
@@ -134,7 +135,7 @@ TEST_P(LayoutFitTest, TheTurnsScreensAndTheMessageBoxFit) {
   ASSERT_EQ(game->State()["inGameState"], "PULLTRIGGER");
   Check("InGame, ready to pull");
   const engine::Rect board = BoardOnScreen();
-  for (const char* control : {"pullSlider", "txtPull", "btnShuffle", "btnInstant"})
+  for (const char* control : kThrowControls)
     EXPECT_TRUE(Apart(Bounds(control), board)) << control << " lies on the board";
   Go(*game, "Pause");
   auto& ads = *engine::ads::BuiltInAdsProvider::Of(game->Context());

@@ -44,6 +44,14 @@ PlateLook LookAt(const engine::render::Texture& shot, engine::Rect plate) {
   return look;
 }
 
+// The throw controls are drawn over the board: a plate the camera brings under them (the bottom
+// row, at 4:3) cannot be seen.
+bool UnderTheThrowControls(GameHarness& game, engine::Rect plate) {
+  for (const char* control : kThrowControls)
+    if (Shown(game, control) && Overlap(plate, BoundsOf(game, control))) return true;
+  return false;
+}
+
 TEST(TableScreenshot, AThrowAtRestWithAStakeOnEveryColour) {
   for (ScreenSize size : kRestShapes) {
     SCOPED_TRACE(size.width);
@@ -65,16 +73,18 @@ TEST(TableScreenshot, AThrowAtRestWithAStakeOnEveryColour) {
     ASSERT_EQ(game.State()["screen"], "InGame") << "the result card waits";
     engine::render::TexturePtr shot = Screenshot(game, "rest-" + std::to_string(size.width));
     ASSERT_NE(shot, nullptr);
-    int shown = 0;
+    int seen = 0;
     for (int label = 0; label < 6; ++label) {
       if (!Shown(game, "txtBoardCoins" + std::to_string(label))) continue;
-      ++shown;
-      const PlateLook look = LookAt(*shot, BoundsOf(game, "imgBoardCoinPlates" + std::to_string(label)));
+      const engine::Rect plate = BoundsOf(game, "imgBoardCoinPlates" + std::to_string(label));
+      if (UnderTheThrowControls(game, plate)) continue;
+      ++seen;
+      const PlateLook look = LookAt(*shot, plate);
       SCOPED_TRACE(kColourNames[std::size_t(label)]);
       EXPECT_GT(look.dark, 0.6) << "the plate is dark whatever the colour under it (" << look.dark << ")";
       EXPECT_GT(look.gold, 0.04) << "the digits are written on it";
     }
-    EXPECT_GT(shown, 0);
+    EXPECT_GT(seen, 0);
   }
 }
 

@@ -31,6 +31,9 @@ inline bool AllAtRest(const GameHarness::Json& state) {
                      [](const GameHarness::Json& die) { return die["isReady"] == true && die["isInFullStop"] == true; });
 }
 
+// The pull bar and the buttons beside it, drawn over the table.
+inline constexpr const char* kThrowControls[] = {"pullSlider", "txtPull", "btnShuffle", "btnInstant"};
+
 inline bool Overlap(const engine::Rect& a, const engine::Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
