@@ -138,6 +138,8 @@ TEST_F(SaveToolTest, WriteRefusesJsonThatIsNoRecordAndWritesNothing) {
       {"unknown type", [](json& j) { j["members"][2]["type"] = "Int33"; }, "record.members[2].type: \"Int33\" is not a primitive type"},
       {"iso and ticks disagree", [](json& j) { j["members"][0]["value"]["iso"] = "2026-12-24T10:30:00"; }, "disagree"},
       {"impossible date", [](json& j) { j["members"][0]["value"] = {{"iso", "2026-02-30T00:00:00"}}; }, "expected YYYY-MM-DD"},
+      {"number for a date's kind", [](json& j) { j["members"][0]["value"]["kind"] = 6000000000LL; }, "record.members[0].value.kind: expected a string"},
+      {"text for the system flag", [](json& j) { j["system"] = "yes"; }, "record.system: expected true or false"},
       {"no members", [](json& j) { j.erase("members"); }, "record: \"members\" is missing"},
       {"dangling ref", [](json& j) { j["members"].push_back({{"name", "x"}, {"type", "Object"}, {"value", {{"ref", 9}}}}); }, "\"ref\": 9 names no object"},
       {"not a record", [](json& j) { j = json::array({1, 2}); }, "the top level must be an object"},

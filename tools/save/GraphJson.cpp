@@ -179,6 +179,15 @@ class Builder {
     if (!v.is_string()) throw Refusal{at + "." + key + ": expected a string"};
     return v.get<std::string>();
   }
+  // An optional field: `fallback` when it is missing, a refusal when it has the wrong type.
+  static std::string TextOr(const json& j, const char* key, const std::string& fallback, const std::string& at) {
+    return j.contains(key) ? Text(j, key, at) : fallback;
+  }
+  static bool FlagOr(const json& j, const char* key, bool fallback, const std::string& at) {
+    if (!j.contains(key)) return fallback;
+    if (!j.at(key).is_boolean()) throw Refusal{at + "." + key + ": expected true or false"};
+    return j.at(key).get<bool>();
+  }
 
   // Adds an object (class or array) and returns its graph id.
   std::int32_t Object(const json& j, const std::string& at) {
@@ -200,7 +209,7 @@ class Builder {
   d::ClassObject Class(const json& j, const std::string& at) {
     d::ClassObject c;
     c.name = Text(j, "class", at);
-    c.systemClass = j.value("system", false);
+    c.systemClass = FlagOr(j, "system", false, at);
     if (!c.systemClass) c.library = Text(j, "library", at);
     const json& members = Field(j, "members", at);
     if (!members.is_array()) throw Refusal{at + ".members: expected an array"};
@@ -336,7 +345,7 @@ class Builder {
 
   static engine::DateTime DateTimeValue(const json& j, const std::string& at) {
     if (!j.is_object()) throw Refusal{at + ": expected {\"iso\": ..., \"kind\": ..., \"ticks\": ...}"};
-    const std::string kindName = j.value("kind", std::string("Unspecified"));
+    const std::string kindName = TextOr(j, "kind", "Unspecified", at);
     engine::DateTimeKind kind = engine::DateTimeKind::Unspecified;
     if (kindName == "Utc") kind = engine::DateTimeKind::Utc;
     else if (kindName == "Local") kind = engine::DateTimeKind::Local;
