@@ -210,20 +210,15 @@ class TableBuilder {
     Draw(*table, render::Mesh::Plane({40, 30}), render::MakeMaterial(kTableTop));
   }
 
-  // The strip along the far rail where the dice come down is a slab: the dice meet it with
-  // rounded edges, so a die that lands on an edge, still upright from its slide down the chute,
-  // tips over rather than dropping back onto the face it started on. Past the strip the box-box
-  // contact stops the dice flat at once. The strip lies a hair lower, as measured: on a step of
-  // 3 mm, dice resting across the seam rocked for ever.
+  // The floor is a slab: the dice meet it with rounded edges, so a die that lands on an edge, still
+  // upright from its slide down the chute, tips over rather than dropping back onto the face it
+  // started on. One slab and no seam: a die resting across a seam between two floor shapes could
+  // rock for ever.
   void BuildFloorColliders(SceneObject& floor, Vec3 size) {
-    constexpr float kLandingDrop = 0.001f;
     floor.SetLayer(BoardLayers::kBoard);
-    const float far = size.z / 2, edge = far - layout_.landingDepth;
-    auto* landing = floor.AddComponent<physics::SlabCollider>();
-    landing->SetCenter({0, -kLandingDrop, (edge + far) / 2});
-    landing->SetSize({size.x, size.y, far - edge});
-    landing->SetMaterial(layout_.floor);
-    AddBox(floor, {0, 0, (edge - far) / 2}, {size.x, size.y, edge + far}, layout_.floor);
+    auto* felt = floor.AddComponent<physics::SlabCollider>();
+    felt->SetSize(size);
+    felt->SetMaterial(layout_.floor);
   }
 
   // A raised rail over each side of the painted frame, wearing the frame's wood.

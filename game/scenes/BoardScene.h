@@ -37,8 +37,7 @@ struct BoardLayout {
   float frameWidth = 0.3125f;
   float railHeight = 0.3f;
   float wallHeight = 6.6f;  // above the board: no die leaves it
-  engine::physics::PhysicsMaterial floor{2.3959534f, 0.2f};  // grippy, dull felt: the dice stop soon
-  float landingDepth = 1.4f;  // from the board's far edge: where the dice come down (see BuildFloorColliders)
+  engine::physics::PhysicsMaterial floor{2.3959534f, 0.3f};  // grippy felt: the dice hop a little and stop soon
   engine::physics::PhysicsMaterial wall{0.3f, 0.38734213f};
 
   // The chute: a slope behind the board falling towards it, its lower edge over the far rail.
@@ -49,8 +48,9 @@ struct BoardLayout {
   engine::physics::PhysicsMaterial chute{0.95527685f, 0.886895f};  // lacquered: the dice bounce down it
 
   // Pegs standing out of the chute, rows by their distance up the slope from the lower edge;
-  // the rows take the two sets of x in turn.
-  float pegRadius = 0.138f;
+  // the rows take the two sets of x in turn. Thin pegs, wide gaps: a die meets them at more
+  // varied points (with pegs of 0.138 it kept more of how it lay in the holder).
+  float pegRadius = 0.1f;
   float pegHeight = 0.0803161f;
   std::vector<float> pegRows{0.3f, 0.655f, 1.01f, 1.365f, 1.72f, 2.075f, 2.43f};
   std::vector<float> pegColumnsA{-1.447f, -0.341f, 0.764f, 1.870f};
